@@ -1,0 +1,156 @@
+#include "platform/core/bindings.h"
+
+#include <charconv>
+#include <map>
+
+#include "platform/core/log.h"
+
+namespace engine {
+namespace {
+struct Registry {
+    std::map<std::string, Binding, std::less<>> methods;
+    std::map<std::string, Bindings::StaticField, std::less<>> statics;
+};
+Registry& Reg() {
+    static Registry r;
+    return r;
+}
+std::string Key(std::string_view cls, std::string_view method) {
+    std::string k(cls);
+    k += '.';
+    k += method;
+    return k;
+}
+template <class T>
+bool ParseNumber(std::string_view s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+std::string FloatText(float f) {
+    char buf[32];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    return std::string(buf, p);
+}
+}  // namespace
+
+namespace detail {
+int ArgToInt(const BindArg& a) {
+    if (auto* i = std::get_if<int>(&a)) return *i;
+    if (auto* f = std::get_if<float>(&a)) return static_cast<int>(*f);
+    int v = 0;
+    const auto& s = std::get<std::string>(a);
+    if (s == "true") return 1;
+    ParseNumber(s, v);
+    return v;
+}
+float ArgToFloat(const BindArg& a) {
+    if (auto* f = std::get_if<float>(&a)) return *f;
+    if (auto* i = std::get_if<int>(&a)) return static_cast<float>(*i);
+    float v = 0;
+    ParseNumber(std::get<std::string>(a), v);
+    return v;
+}
+std::string ArgToString(const BindArg& a) {
+    if (auto* s = std::get_if<std::string>(&a)) return *s;
+    if (auto* i = std::get_if<int>(&a)) return std::to_string(*i);
+    return FloatText(std::get<float>(a));
+}
+}  // namespace detail
+
+void Bindings::Register(std::string_view cls, std::string_view method, int arity,
+                        std::function<void(Behaviour&, const BindArgs&)> fn) {
+    Reg().methods[Key(cls, method)] = Binding{std::string(cls), std::string(method), arity, std::move(fn)};
+}
+
+const Binding* Bindings::Find(std::string_view cls, std::string_view method) { return Find(Key(cls, method)); }
+
+const Binding* Bindings::Find(std::string_view qualified) {
+    auto& m = Reg().methods;
+    auto it = m.find(qualified);
+    return it == m.end() ? nullptr : &it->second;
+}
+
+bool Bindings::Invoke(Behaviour& target, std::string_view method, const BindArgs& args) {
+    if (target.IsDead()) return false;
+    const Binding* b = Find(target.ClassName(), method);
+    if (!b) return false;
+    b->fn(target, args);
+    return true;
+}
+
+std::vector<std::string> Bindings::Names() {
+    std::vector<std::string> out;
+    for (auto& [k, v] : Reg().methods) out.push_back(k);
+    return out;
+}
+
+void Bindings::Static(std::string name, int* p) {
+    int initial = *p;
+    Static(
+        name, [p] { return std::to_string(*p); },
+        [p](std::string_view s) {
+            int v;
+            if (s == "true") v = 1;
+            else if (s == "false") v = 0;
+            else if (!ParseNumber(s, v)) return false;
+            *p = v;
+            return true;
+        },
+        [p, initial] { *p = initial; });
+}
+void Bindings::Static(std::string name, float* p) {
+    float initial = *p;
+    Static(
+        name, [p] { return FloatText(*p); },
+        [p](std::string_view s) {
+            float v;
+            if (!ParseNumber(s, v)) return false;
+            *p = v;
+            return true;
+        },
+        [p, initial] { *p = initial; });
+}
+void Bindings::Static(std::string name, bool* p) {
+    bool initial = *p;
+    Static(
+        name, [p] { return std::string(*p ? "true" : "false"); },
+        [p](std::string_view s) {
+            if (s == "true" || s == "1") *p = true;
+            else if (s == "false" || s == "0") *p = false;
+            else return false;
+            return true;
+        },
+        [p, initial] { *p = initial; });
+}
+void Bindings::Static(std::string name, std::string* p) {
+    std::string initial = *p;
+    Static(
+        name, [p] { return *p; },
+        [p](std::string_view s) {
+            *p = std::string(s);
+            return true;
+        },
+        [p, initial] { *p = initial; });
+}
+void Bindings::Static(std::string name, std::function<std::string()> get, std::function<bool(std::string_view)> set,
+                      std::function<void()> reset) {
+    auto& s = Reg().statics;
+    StaticField f{name, std::move(get), std::move(set), std::move(reset)};
+    s[name] = std::move(f);
+}
+const Bindings::StaticField* Bindings::FindStatic(std::string_view name) {
+    auto& s = Reg().statics;
+    auto it = s.find(name);
+    return it == s.end() ? nullptr : &it->second;
+}
+std::vector<std::string> Bindings::StaticNames() {
+    std::vector<std::string> out;
+    for (auto& [k, v] : Reg().statics) out.push_back(k);
+    return out;
+}
+void Bindings::ResetStatics() {
+    for (auto& [k, v] : Reg().statics)
+        if (v.reset) v.reset();
+}
+
+}  // namespace engine

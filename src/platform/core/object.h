@@ -1,0 +1,231 @@
+#pragma once
+// Scene objects and their components.
+//
+// Callback order (the written contract other code relies on):
+//  - OnCreate runs once per component, when its object is first active in the scene
+//    (at load, at instantiation, when added to an active object, or when first shown);
+//    OnEnable runs right after it, and again every time the object becomes active.
+//    Both run object by object in creation order, components in the order added,
+//    inside the call that activated them.
+//  - OnStart runs once, before the component's first fixed step or frame.
+//  - OnFixedStep, OnFrame, OnLateFrame: see World::Frame for the phase order.
+//  - OnDisable runs when the object stops being active in the scene (at once) or when it
+//    is destroyed (at the end of the frame); OnDestroy runs at the end of the frame of
+//    the destroy. Handles read empty from that point.
+//  - OnAppPause / OnAppQuit reach every component of every active object.
+// Behaviours get their callbacks whatever their `enabled` flag; widgets, tweens and
+// colliders read the flag themselves.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+#include "platform/core/routine.h"
+
+namespace engine {
+
+class Object;
+class World;
+struct LifecycleAccess;
+
+enum class Layer { World, UI };
+
+#define KV_CLASS(Name)                                         \
+public:                                                        \
+    static constexpr std::string_view kClassName = #Name;      \
+    std::string_view ClassName() const override { return kClassName; }
+
+class Behaviour : public Handled {
+public:
+    Behaviour() = default;
+    ~Behaviour() override;
+
+    virtual std::string_view ClassName() const { return "Behaviour"; }
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnFixedStep() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnAppPause(bool /*paused*/) {}
+    virtual void OnAppQuit() {}
+
+    Object* gameObject() const { return owner_; }
+    Object& object() const { return *owner_; }
+    bool enabled = true;
+    // Removed or destroyed: no further callbacks, calls or routines.
+    bool IsDead() const { return dead_; }
+    bool Started() const { return started_; }
+
+    // Routines. Starting one on a component whose object is not active does nothing.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    bool IsRunning(RoutineId id) const;
+
+    // Timed calls per method name, on scaled time.
+    void CallLater(std::string_view method, double delay, std::function<void()> fn = {});
+    void CallRepeating(std::string_view method, double delay, double interval, std::function<void()> fn = {});
+    void CancelCalls(std::string_view method);
+    void CancelCalls();
+    bool IsCalling(std::string_view method) const;
+    bool IsCalling() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+private:
+    friend class Object;
+    friend class World;
+    friend struct LifecycleAccess;
+    Object* owner_ = nullptr;
+    std::uint64_t order_ = 0;  // (object creation order, component order) flattened
+    bool created_ = false;
+    bool started_ = false;
+    bool enableDelivered_ = false;
+    bool dead_ = false;
+    bool finished_ = false;  // disabled and destroyed callbacks delivered
+    bool pendingStart_ = false;
+};
+
+class Object : public Handled {
+public:
+    ~Object() override;
+
+    std::string name;
+    std::string tag;
+    Layer layer = Layer::World;
+    Vec3 localPosition;
+    Vec3 localEulerAngles;
+    Vec3 localScale{1, 1, 1};
+
+    // Hierarchy. Children are kept in order; finds by index, name and path see
+    // inactive children too.
+    Object* parent() const { return parent_; }
+    const std::vector<Object*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Object* GetChild(int index) const;
+    Object* FindChild(std::string_view childName) const;
+    // "a/b/c": a direct child path below this object.
+    Object* FindPath(std::string_view path) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    // Keeps the world position unless keepWorldPosition is false.
+    void SetParent(Object* newParent, bool keepWorldPosition = true);
+    bool IsChildOf(const Object* ancestor) const;
+
+    // World transform (2D: position, z-rotation and scale compose through parents).
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    Vec3 lossyScale() const;
+    Vec3 WorldToLocal(Vec3 world) const;
+    Vec3 LocalToWorld(Vec3 local) const;
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    bool IsDestroying() const { return destroying_; }
+    bool IsKept() const;
+    std::uint64_t Seq() const { return seq_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (!c->dead_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (!c->dead_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // Self first, then ancestors.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Object* o = this; o; o = o->parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    // Self first, then active descendants depth first.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (Object* c : children_)
+            if (includeInactive || c->activeSelf_)
+                if (auto* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    Behaviour* GetComponentByClass(std::string_view className) const;
+    const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
+    // Stops the component's routines, calls and handlers now; its disabled and
+    // destroyed callbacks run at the end of the frame.
+    void RemoveComponent(Behaviour* component);
+
+    // Sends a message by method name to every answering component; none is no error.
+    void SendMessage(std::string_view method) const;
+    void SendMessage(std::string_view method, int arg) const;
+    void SendMessage(std::string_view method, std::string_view arg) const;
+
+    // "Root/Child/Leaf", for logs and scripts.
+    std::string PathName() const;
+
+private:
+    friend class World;
+    friend struct LifecycleAccess;
+    Object() = default;
+    void Attach(std::unique_ptr<Behaviour> c);
+    void RecomputeActive(bool parentActive, std::vector<Object*>& turnedOn, std::vector<Object*>& turnedOff);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        for (auto& c : components_)
+            if (!c->dead_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Object* ch : children_)
+            if (includeInactive || ch->activeSelf_) ch->CollectInChildren<T>(out, includeInactive);
+    }
+
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Behaviour>> components_;
+    std::uint64_t seq_ = 0;
+    std::uint32_t nextComponent_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroying_ = false;
+    bool dead_ = false;
+    bool kept_ = false;
+    bool awakeHeld_ = false;  // built inside a scene build or instantiate; awakened after
+};
+
+template <class T>
+T* Behaviour::GetComponent() const {
+    return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,984 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+#include <map>
+#include <queue>
+
+#include "platform/core/bindings.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+
+namespace engine {
+namespace {
+
+constexpr double kTimeEps = 1e-7;
+
+struct TimedCall {
+    std::uint64_t id;
+    Behaviour* owner;
+    std::string method;
+    double next;
+    double interval;  // < 0: once
+    std::function<void()> fn;
+    bool cancelled = false;
+};
+
+struct RoutineRec {
+    std::uint64_t id;
+    Behaviour* owner;
+    Routine::Handle h;
+    WaitKind kind = WaitKind::Frame;
+    double wake = 0;
+    long long parkFrame = 0;
+    long long parkFixed = 0;
+    std::uint64_t parkSeq = 0;
+    std::function<bool()> until;
+    std::shared_ptr<LoadOperation> load;
+    bool stopped = false;
+    bool running = false;
+};
+
+struct State {
+    std::vector<std::unique_ptr<Object>> owned;  // creation order
+    std::vector<Object*> objects;                // same order, for iteration
+    std::vector<Behaviour*> behaviours;          // sorted by order_
+    std::vector<Behaviour*> scratch;
+    std::vector<Ref<Behaviour>> pendingStarts;
+    std::vector<Object*> pendingDestroy;
+    std::vector<Behaviour*> pendingRemoved;
+    std::vector<Object*> held;
+    int buildDepth = 0;
+    int frameDepth = 0;
+    std::uint64_t objectSeq = 0;
+
+    std::map<Phase, std::vector<std::function<void()>>> systems;
+    std::vector<std::string> sceneOrder;
+    std::map<std::string, SceneBuilder, std::less<>> scenes;
+    std::map<std::string, TemplateBuilder, std::less<>> templates;
+    std::string activeScene;
+    std::string requestedScene;
+    std::shared_ptr<LoadOperation> asyncOp;
+
+    // Time.
+    double time = 0, unscaledTime = 0, delta = 0, unscaledDelta = 0;
+    long long fixedSteps = 0;
+    long long frame = 0;
+    float timeScale = 1;
+    bool inFixed = false;
+
+    // Scheduler.
+    std::vector<std::unique_ptr<TimedCall>> calls;
+    std::uint64_t nextCallId = 1;
+    bool inCallPhase = false;
+    std::map<std::uint64_t, std::unique_ptr<RoutineRec>> routines;
+    std::vector<RoutineRec*> runningStack;
+    std::uint64_t nextRoutineId = 1;
+    std::uint64_t parkSeq = 0;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+void RunSystems(Phase p) {
+    auto it = S().systems.find(p);
+    if (it == S().systems.end()) return;
+    for (auto& fn : it->second) fn();
+}
+
+// ---- routines -------------------------------------------------------------
+
+void EraseRoutine(std::uint64_t id) {
+    auto& r = S().routines;
+    auto it = r.find(id);
+    if (it == r.end()) return;
+    auto rec = std::move(it->second);
+    r.erase(it);
+    if (rec->h) rec->h.destroy();
+}
+
+void ResumeRoutine(RoutineRec* rec) {
+    auto& s = S();
+    std::uint64_t id = rec->id;
+    rec->running = true;
+    s.runningStack.push_back(rec);
+    rec->h.resume();
+    s.runningStack.pop_back();
+    rec->running = false;
+    if (rec->stopped || rec->h.done()) EraseRoutine(id);
+}
+
+void StopRoutineRec(RoutineRec* rec) {
+    if (rec->running) {
+        rec->stopped = true;  // destroyed once it suspends
+        return;
+    }
+    EraseRoutine(rec->id);
+}
+
+void StopAllOf(Behaviour* owner) {
+    std::vector<RoutineRec*> mine;
+    for (auto& [id, rec] : S().routines)
+        if (rec->owner == owner) mine.push_back(rec.get());
+    for (auto* rec : mine) StopRoutineRec(rec);
+}
+
+void CancelAllCallsOf(Behaviour* owner) {
+    for (auto& c : S().calls)
+        if (c->owner == owner) c->cancelled = true;
+}
+
+template <class Pred>
+void ResumeWhere(Pred due) {
+    auto& s = S();
+    std::uint64_t phaseSeq = s.parkSeq;
+    std::vector<std::uint64_t> ids;
+    for (auto& [id, rec] : s.routines)
+        if (!rec->running && !rec->stopped && rec->parkSeq <= phaseSeq && due(*rec)) ids.push_back(id);
+    for (auto id : ids) {
+        auto it = s.routines.find(id);
+        if (it == s.routines.end()) continue;
+        RoutineRec* rec = it->second.get();
+        if (rec->stopped || rec->running || rec->owner->IsDead()) continue;
+        // A wait re-checks its condition at resume time: an earlier routine may have changed it.
+        if (!due(*rec)) continue;
+        ResumeRoutine(rec);
+    }
+}
+
+void RunFixedWaits() {
+    long long step = S().fixedSteps;
+    ResumeWhere([step](const RoutineRec& r) { return r.kind == WaitKind::FixedStep && r.parkFixed < step; });
+}
+
+void RunFrameWaits() {
+    auto& s = S();
+    ResumeWhere([&s](const RoutineRec& r) {
+        switch (r.kind) {
+            case WaitKind::Seconds: return s.timeScale != 0 && s.time + kTimeEps >= r.wake;
+            case WaitKind::Unscaled: return s.unscaledTime + kTimeEps >= r.wake;
+            case WaitKind::Frame: return r.parkFrame < s.frame;
+            case WaitKind::Until: return r.parkFrame < s.frame && r.until && r.until();
+            case WaitKind::Load: return r.load && r.load->isDone;
+            default: return false;
+        }
+    });
+}
+
+void RunLoadWaits() {
+    ResumeWhere([](const RoutineRec& r) { return r.kind == WaitKind::Load && r.load && r.load->isDone; });
+}
+
+void RunEndOfFrameWaits() {
+    ResumeWhere([](const RoutineRec& r) { return r.kind == WaitKind::EndOfFrame; });
+}
+
+// ---- timed calls -------------------------------------------------------------
+
+void RunTimedCalls() {
+    auto& s = S();
+    if (s.timeScale == 0) return;
+    double now = s.time;
+    auto later = [](TimedCall* a, TimedCall* b) { return a->next != b->next ? a->next > b->next : a->id > b->id; };
+    std::priority_queue<TimedCall*, std::vector<TimedCall*>, decltype(later)> due(later);
+    for (auto& c : s.calls)
+        if (!c->cancelled && c->next <= now + kTimeEps) due.push(c.get());
+    s.inCallPhase = true;
+    while (!due.empty()) {
+        TimedCall* c = due.top();
+        due.pop();
+        if (c->cancelled || c->owner->IsDead()) continue;
+        if (c->interval < 0) {
+            c->cancelled = true;
+        } else {
+            c->next += c->interval;
+        }
+        Behaviour* owner = c->owner;
+        if (c->fn) {
+            auto fn = c->fn;  // the call may cancel itself and be replaced
+            fn();
+        } else if (!Bindings::Invoke(*owner, c->method)) {
+            Log::Error("Timed call " + std::string(owner->ClassName()) + "." + c->method + " has no such method");
+            c->cancelled = true;
+        }
+        if (!c->cancelled && c->interval > 0 && c->next <= now + kTimeEps) due.push(c);
+    }
+    s.inCallPhase = false;
+    s.calls.erase(std::remove_if(s.calls.begin(), s.calls.end(), [](auto& c) { return c->cancelled; }),
+                  s.calls.end());
+}
+
+}  // namespace
+
+// ---- Time ------------------------------------------------------------------------
+
+float Time::deltaTime() {
+    return S().inFixed ? static_cast<float>(kFixedDelta) : static_cast<float>(S().delta);
+}
+float Time::unscaledDeltaTime() { return static_cast<float>(S().unscaledDelta); }
+float Time::time() { return S().inFixed ? fixedTime() : static_cast<float>(S().time); }
+float Time::fixedTime() { return static_cast<float>(S().fixedSteps * kFixedDelta); }
+float Time::unscaledTime() { return static_cast<float>(S().unscaledTime); }
+float Time::timeScale() { return S().timeScale; }
+void Time::SetTimeScale(float scale) { S().timeScale = scale < 0 ? 0 : scale; }
+long long Time::frameCount() { return S().frame; }
+bool Time::InFixedStep() { return S().inFixed; }
+double Time::TimeD() { return S().time; }
+double Time::UnscaledTimeD() { return S().unscaledTime; }
+
+// ---- routines API ------------------------------------------------------------------
+
+namespace detail {
+void Park(std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> until,
+          std::shared_ptr<LoadOperation> load) {
+    auto& s = S();
+    if (s.runningStack.empty()) {
+        Log::Error("A routine waited outside the scheduler; it will not resume");
+        return;
+    }
+    RoutineRec* rec = s.runningStack.back();
+    (void)h;
+    rec->kind = kind;
+    rec->parkFrame = s.frame;
+    rec->parkFixed = s.fixedSteps;
+    rec->parkSeq = ++s.parkSeq;
+    rec->until = std::move(until);
+    rec->load = std::move(load);
+    if (kind == WaitKind::Seconds) rec->wake = s.time + seconds;
+    if (kind == WaitKind::Unscaled) rec->wake = s.unscaledTime + seconds;
+}
+}  // namespace detail
+
+RoutineId Behaviour::StartRoutine(Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    if (dead_ || !owner_ || !owner_->activeInHierarchy()) {
+        Log::Debug("Routine not started: " + std::string(ClassName()) + " on " +
+                   (owner_ ? owner_->name : std::string("?")) + " is not active");
+        h.destroy();
+        return {};
+    }
+    auto& s = S();
+    auto rec = std::make_unique<RoutineRec>();
+    rec->id = s.nextRoutineId++;
+    rec->owner = this;
+    rec->h = h;
+    h.promise().id = rec->id;
+    RoutineRec* raw = rec.get();
+    s.routines[rec->id] = std::move(rec);
+    RoutineId id{raw->id};
+    ResumeRoutine(raw);
+    return id;
+}
+
+void Behaviour::StopRoutine(RoutineId id) {
+    auto& r = S().routines;
+    auto it = r.find(id.value);
+    if (it == r.end() || it->second->owner != this) return;
+    StopRoutineRec(it->second.get());
+}
+
+void Behaviour::StopAllRoutines() { StopAllOf(this); }
+
+bool Behaviour::IsRunning(RoutineId id) const {
+    auto& r = S().routines;
+    auto it = r.find(id.value);
+    return it != r.end() && !it->second->stopped && it->second->owner == this;
+}
+
+// ---- timed calls API -------------------------------------------------------------
+
+void Behaviour::CallLater(std::string_view method, double delay, std::function<void()> fn) {
+    if (dead_) return;
+    auto& s = S();
+    s.calls.push_back(std::make_unique<TimedCall>(
+        TimedCall{s.nextCallId++, this, std::string(method), s.time + std::max(0.0, delay), -1.0, std::move(fn)}));
+}
+
+void Behaviour::CallRepeating(std::string_view method, double delay, double interval, std::function<void()> fn) {
+    if (dead_) return;
+    auto& s = S();
+    // An interval of 0 would fire without end; such a call fires once per timed-call phase.
+    s.calls.push_back(std::make_unique<TimedCall>(TimedCall{s.nextCallId++, this, std::string(method),
+                                                            s.time + std::max(0.0, delay),
+                                                            interval > 0 ? interval : 0.0, std::move(fn)}));
+}
+
+void Behaviour::CancelCalls(std::string_view method) {
+    for (auto& c : S().calls)
+        if (c->owner == this && c->method == method) c->cancelled = true;
+}
+
+void Behaviour::CancelCalls() { CancelAllCallsOf(this); }
+
+bool Behaviour::IsCalling(std::string_view method) const {
+    for (auto& c : S().calls)
+        if (c->owner == this && !c->cancelled && c->method == method) return true;
+    return false;
+}
+
+bool Behaviour::IsCalling() const {
+    for (auto& c : S().calls)
+        if (c->owner == this && !c->cancelled) return true;
+    return false;
+}
+
+Behaviour::~Behaviour() = default;
+
+// ---- lifecycle -----------------------------------------------------------------
+
+struct LifecycleAccess {
+    static void Awaken(Behaviour* c) {
+        if (c->dead_) return;
+        Object* o = c->owner_;
+        if (!c->created_) {
+            c->created_ = true;
+            c->OnCreate();
+            if (c->dead_ || !o->activeInHierarchy_) return;
+        }
+        if (!c->enableDelivered_) {
+            c->enableDelivered_ = true;
+            c->OnEnable();
+        }
+        if (!c->started_ && !c->pendingStart_) {
+            c->pendingStart_ = true;
+            S().pendingStarts.push_back(Ref<Behaviour>(c));
+        }
+    }
+
+    static void AwakenObject(Object* o) {
+        // Components added by an earlier component's OnCreate are awakened in the same pass.
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            if (!o->activeInHierarchy_ || o->destroying_) return;
+            Awaken(o->components_[i].get());
+        }
+    }
+
+    static void Disable(Behaviour* c) {
+        StopAllOf(c);
+        if (c->enableDelivered_) {
+            c->enableDelivered_ = false;
+            if (!c->dead_) c->OnDisable();
+        }
+    }
+
+    static void AwakenHeld(std::vector<Object*>& list) {
+        std::sort(list.begin(), list.end(), [](Object* a, Object* b) { return a->seq_ < b->seq_; });
+        std::vector<Ref<Object>> refs(list.begin(), list.end());
+        for (auto& r : refs)
+            if (Object* o = r.Get())
+                if (o->activeInHierarchy_ && !o->destroying_ && !o->awakeHeld_) AwakenObject(o);
+    }
+
+    static void ReleaseHeld(std::vector<Object*>& held) {
+        for (Object* o : held) o->awakeHeld_ = false;
+        AwakenHeld(held);
+    }
+
+    static void ActivationChanged(std::vector<Object*>& on, std::vector<Object*>& off) {
+        for (Object* o : off)
+            for (std::size_t i = 0; i < o->components_.size(); ++i) Disable(o->components_[i].get());
+        if (S().buildDepth > 0) return;  // held objects awaken when the build ends
+        AwakenHeld(on);
+    }
+
+    static void FlushStarts() {
+        auto& s = S();
+        if (s.pendingStarts.empty()) return;
+        std::vector<Ref<Behaviour>> list;
+        list.swap(s.pendingStarts);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Behaviour* c = list[i].Get();
+            if (!c || c->dead_ || c->started_) continue;
+            if (!c->owner_->activeInHierarchy_) {
+                s.pendingStarts.push_back(list[i]);  // starts once shown again
+                continue;
+            }
+            c->pendingStart_ = false;
+            c->started_ = true;
+            c->OnStart();
+        }
+    }
+
+    template <class Fn>
+    static void ForEachLive(Fn fn) {
+        auto& s = S();
+        s.scratch.assign(s.behaviours.begin(), s.behaviours.end());
+        for (Behaviour* c : s.scratch)
+            if (c->started_ && !c->dead_ && c->owner_->activeInHierarchy_) fn(c);
+    }
+
+    // Runs the disabled and destroyed callbacks of every pending destroy, then frees.
+    static void ProcessDestroys() {
+        auto& s = S();
+        bool any = false;
+        while (!s.pendingDestroy.empty() || !s.pendingRemoved.empty()) {
+            any = true;
+            std::vector<Behaviour*> removed;
+            removed.swap(s.pendingRemoved);
+            for (Behaviour* c : removed) Finish(c);
+            std::vector<Object*> roots;
+            roots.swap(s.pendingDestroy);
+            for (Object* root : roots) {
+                std::vector<Object*> tree;
+                Collect(root, tree);
+                std::sort(tree.begin(), tree.end(), [](Object* a, Object* b) { return a->seq_ < b->seq_; });
+                for (Object* o : tree)
+                    for (std::size_t i = 0; i < o->components_.size(); ++i) Finish(o->components_[i].get());
+                for (Object* o : tree) o->dead_ = true;
+            }
+        }
+        if (!any) return;
+        // Free: calls of finished components (already cancelled), dead components off
+        // their objects, dead objects out of the world.
+        if (!s.inCallPhase)
+            s.calls.erase(std::remove_if(s.calls.begin(), s.calls.end(), [](auto& c) { return c->cancelled; }),
+                          s.calls.end());
+        s.behaviours.erase(std::remove_if(s.behaviours.begin(), s.behaviours.end(),
+                                          [](Behaviour* c) { return c->finished_; }),
+                           s.behaviours.end());
+        for (Object* o : s.objects) {
+            if (o->dead_) continue;
+            auto& comps = o->components_;
+            comps.erase(std::remove_if(comps.begin(), comps.end(), [](auto& c) { return c->finished_; }),
+                        comps.end());
+            auto& ch = o->children_;
+            ch.erase(std::remove_if(ch.begin(), ch.end(), [](Object* c) { return c->dead_; }), ch.end());
+        }
+        s.objects.erase(std::remove_if(s.objects.begin(), s.objects.end(), [](Object* o) { return o->dead_; }),
+                        s.objects.end());
+        s.owned.erase(std::remove_if(s.owned.begin(), s.owned.end(), [](auto& o) { return o->dead_; }),
+                      s.owned.end());
+    }
+
+    static void Collect(Object* o, std::vector<Object*>& out) {
+        out.push_back(o);
+        for (Object* c : o->children_) Collect(c, out);
+    }
+
+    static void Finish(Behaviour* c) {
+        if (c->finished_) return;
+        StopAllOf(c);
+        CancelAllCallsOf(c);
+        if (c->enableDelivered_) {
+            c->enableDelivered_ = false;
+            c->OnDisable();
+        }
+        bool created = c->created_;
+        c->dead_ = true;
+        c->finished_ = true;
+        if (created) c->OnDestroy();
+        StopAllOf(c);  // a routine started by OnDisable or OnDestroy
+        CancelAllCallsOf(c);
+    }
+
+    static void MarkDestroying(Object* o) {
+        o->destroying_ = true;
+        for (Object* c : o->children_) MarkDestroying(c);
+    }
+
+    static void Attach(Object* o, std::unique_ptr<Behaviour> c) {
+        auto& s = S();
+        Behaviour* raw = c.get();
+        raw->owner_ = o;
+        raw->order_ = (o->seq_ << 16) | std::min<std::uint32_t>(o->nextComponent_++, 0xffff);
+        o->components_.push_back(std::move(c));
+        auto pos = std::upper_bound(s.behaviours.begin(), s.behaviours.end(), raw,
+                                    [](Behaviour* a, Behaviour* b) { return a->order_ < b->order_; });
+        s.behaviours.insert(pos, raw);
+        if (o->activeInHierarchy_ && !o->awakeHeld_ && !o->destroying_) Awaken(raw);
+    }
+
+    static void Remove(Behaviour* c) {
+        if (c->dead_) return;
+        StopAllOf(c);
+        CancelAllCallsOf(c);
+        c->dead_ = true;  // no callbacks, calls, routines or handlers from now on
+        S().pendingRemoved.push_back(c);
+    }
+
+    static void DestroyAllNow(bool keptToo) {
+        auto& s = S();
+        std::vector<Object*> roots;
+        for (Object* o : s.objects)
+            if (!o->parent_ && !o->destroying_ && (keptToo || !o->kept_)) roots.push_back(o);
+        for (Object* r : roots) {
+            MarkDestroying(r);
+            s.pendingDestroy.push_back(r);
+        }
+        ProcessDestroys();
+    }
+
+    static void BuildScene(const std::string& name) {
+        auto& s = S();
+        auto it = s.scenes.find(name);
+        if (it == s.scenes.end()) return;
+        RunSystems(Phase::SceneChange);
+        DestroyAllNow(false);
+        s.activeScene = name;
+        s.asyncOp.reset();
+        BuildScope scope;
+        it->second();
+    }
+};
+
+// ---- Object -------------------------------------------------------------------
+
+Object::~Object() = default;
+
+void Object::Attach(std::unique_ptr<Behaviour> c) { LifecycleAccess::Attach(this, std::move(c)); }
+
+void Object::RemoveComponent(Behaviour* component) {
+    if (component && component->owner_ == this) LifecycleAccess::Remove(component);
+}
+
+Object* Object::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+Object* Object::FindChild(std::string_view childName) const {
+    for (Object* c : children_)
+        if (c->name == childName && !c->dead_) return c;
+    return nullptr;
+}
+
+Object* Object::FindPath(std::string_view path) const {
+    const Object* cur = this;
+    while (!path.empty() && cur) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        cur = cur->FindChild(part);
+    }
+    return const_cast<Object*>(cur);
+}
+
+int Object::SiblingIndex() const {
+    if (!parent_) return 0;
+    auto& ch = parent_->children_;
+    return static_cast<int>(std::find(ch.begin(), ch.end(), this) - ch.begin());
+}
+
+void Object::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& ch = parent_->children_;
+    ch.erase(std::find(ch.begin(), ch.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(ch.size()));
+    ch.insert(ch.begin() + index, this);
+}
+
+bool Object::IsChildOf(const Object* ancestor) const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (o == ancestor) return true;
+    return false;
+}
+
+void Object::SetParent(Object* newParent, bool keepWorldPosition) {
+    if (newParent == parent_) return;
+    if (newParent && newParent->IsChildOf(this)) {
+        Log::Error("SetParent refused: " + newParent->name + " is under " + name);
+        return;
+    }
+    Vec3 world = position();
+    if (parent_) {
+        auto& ch = parent_->children_;
+        ch.erase(std::find(ch.begin(), ch.end(), this));
+    }
+    parent_ = newParent;
+    if (newParent) newParent->children_.push_back(this);
+    if (keepWorldPosition) SetPosition(world);
+    std::vector<Object*> on, off;
+    RecomputeActive(newParent ? newParent->activeInHierarchy_ : true, on, off);
+    LifecycleAccess::ActivationChanged(on, off);
+}
+
+namespace {
+Vec3 Rotate(Vec3 v, float degrees) {
+    if (degrees == 0) return v;
+    float r = degrees * 3.14159265358979f / 180.0f;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
+}  // namespace
+
+Vec3 Object::LocalToWorld(Vec3 local) const {
+    Vec3 p{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
+    p = Rotate(p, localEulerAngles.z) + localPosition;
+    return parent_ ? parent_->LocalToWorld(p) : p;
+}
+
+Vec3 Object::WorldToLocal(Vec3 world) const {
+    Vec3 p = parent_ ? parent_->WorldToLocal(world) : world;
+    p = Rotate(p - localPosition, -localEulerAngles.z);
+    return {SafeDiv(p.x, localScale.x), SafeDiv(p.y, localScale.y), SafeDiv(p.z, localScale.z)};
+}
+
+Vec3 Object::position() const { return parent_ ? parent_->LocalToWorld(localPosition) : localPosition; }
+
+void Object::SetPosition(Vec3 world) { localPosition = parent_ ? parent_->WorldToLocal(world) : world; }
+
+Vec3 Object::lossyScale() const {
+    Vec3 s = localScale;
+    for (const Object* o = parent_; o; o = o->parent_)
+        s = {s.x * o->localScale.x, s.y * o->localScale.y, s.z * o->localScale.z};
+    return s;
+}
+
+void Object::RecomputeActive(bool parentActive, std::vector<Object*>& turnedOn, std::vector<Object*>& turnedOff) {
+    bool now = parentActive && activeSelf_;
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        (now ? turnedOn : turnedOff).push_back(this);
+    }
+    for (Object* c : children_) c->RecomputeActive(now, turnedOn, turnedOff);
+}
+
+void Object::SetActive(bool active) {
+    if (activeSelf_ == active || dead_) return;
+    activeSelf_ = active;
+    std::vector<Object*> on, off;
+    RecomputeActive(parent_ ? parent_->activeInHierarchy_ : true, on, off);
+    LifecycleAccess::ActivationChanged(on, off);
+}
+
+bool Object::IsKept() const {
+    const Object* o = this;
+    while (o->parent_) o = o->parent_;
+    return o->kept_;
+}
+
+Behaviour* Object::GetComponentByClass(std::string_view className) const {
+    for (auto& c : components_)
+        if (!c->dead_ && c->ClassName() == className) return c.get();
+    return nullptr;
+}
+
+void Object::SendMessage(std::string_view method) const {
+    for (std::size_t i = 0; i < components_.size(); ++i) Bindings::Invoke(*components_[i], method);
+}
+void Object::SendMessage(std::string_view method, int arg) const {
+    for (std::size_t i = 0; i < components_.size(); ++i) Bindings::Invoke(*components_[i], method, {arg});
+}
+void Object::SendMessage(std::string_view method, std::string_view arg) const {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        Bindings::Invoke(*components_[i], method, {std::string(arg)});
+}
+
+std::string Object::PathName() const {
+    std::string p = name;
+    for (const Object* o = parent_; o; o = o->parent_) p = o->name + "/" + p;
+    return p;
+}
+
+// ---- BuildScope -----------------------------------------------------------------
+
+BuildScope::BuildScope() { ++S().buildDepth; }
+
+BuildScope::~BuildScope() {
+    auto& s = S();
+    if (--s.buildDepth > 0) return;
+    std::vector<Object*> held;
+    held.swap(s.held);
+    LifecycleAccess::ReleaseHeld(held);
+}
+
+// ---- World ----------------------------------------------------------------------
+
+bool World::Building() { return S().buildDepth > 0; }
+
+Object* World::CreateObject(std::string name, Object* parent) {
+    return CreateObject(std::move(name), parent, parent ? parent->layer : Layer::World);
+}
+
+Object* World::CreateObject(std::string name, Object* parent, Layer layer) {
+    auto& s = S();
+    auto obj = std::unique_ptr<Object>(new Object());
+    Object* o = obj.get();
+    o->name = std::move(name);
+    o->layer = layer;
+    o->seq_ = ++s.objectSeq;
+    if (parent && parent->dead_) parent = nullptr;
+    if (parent) {
+        o->parent_ = parent;
+        parent->children_.push_back(o);
+        o->activeInHierarchy_ = parent->activeInHierarchy_;
+        o->destroying_ = parent->destroying_;
+    } else {
+        o->activeInHierarchy_ = true;
+    }
+    if (s.buildDepth > 0) {
+        o->awakeHeld_ = true;
+        s.held.push_back(o);
+    }
+    s.owned.push_back(std::move(obj));
+    s.objects.push_back(o);
+    return o;
+}
+
+void World::Destroy(Object* obj) {
+    if (!obj || obj->destroying_) return;
+    LifecycleAccess::MarkDestroying(obj);
+    S().pendingDestroy.push_back(obj);
+}
+
+void World::Destroy(Behaviour* component) {
+    if (component && component->gameObject()) component->gameObject()->RemoveComponent(component);
+}
+
+void World::Keep(Object* obj) {
+    if (!obj) return;
+    while (obj->parent_) obj = obj->parent_;
+    obj->kept_ = true;
+}
+
+Object* World::Find(std::string_view name) {
+    for (Object* o : S().objects)
+        if (o->activeInHierarchy_ && !o->dead_ && o->name == name) return o;
+    return nullptr;
+}
+
+Object* World::FindPath(std::string_view path) {
+    auto slash = path.find('/');
+    Object* first = Find(path.substr(0, slash));
+    if (!first || slash == std::string_view::npos) return first;
+    return first->FindPath(path.substr(slash + 1));
+}
+
+Object* World::FindWithTag(std::string_view tag) {
+    for (Object* o : S().objects)
+        if (o->activeInHierarchy_ && !o->dead_ && o->tag == tag) return o;
+    return nullptr;
+}
+
+std::vector<Object*> World::FindAllWithTag(std::string_view tag) {
+    std::vector<Object*> out;
+    for (Object* o : S().objects)
+        if (o->activeInHierarchy_ && !o->dead_ && o->tag == tag) out.push_back(o);
+    return out;
+}
+
+std::vector<Object*> World::FindAllNamed(std::string_view name) {
+    std::vector<Object*> out;
+    for (Object* o : S().objects)
+        if (o->activeInHierarchy_ && !o->dead_ && o->name == name) out.push_back(o);
+    return out;
+}
+
+const std::vector<Object*>& World::Objects() { return S().objects; }
+
+std::vector<Object*> World::Roots() {
+    std::vector<Object*> out;
+    for (Object* o : S().objects)
+        if (!o->parent_ && !o->dead_) out.push_back(o);
+    return out;
+}
+
+void World::RegisterTemplate(std::string path, TemplateBuilder builder) {
+    S().templates[std::move(path)] = std::move(builder);
+}
+
+bool World::HasTemplate(std::string_view path) { return S().templates.count(path) > 0; }
+
+Object* World::Instantiate(std::string_view path, Object* parent) {
+    auto& t = S().templates;
+    auto it = t.find(path);
+    if (it == t.end()) {
+        Log::Error("No template at \"" + std::string(path) + "\"");
+        return nullptr;
+    }
+    BuildScope scope;
+    Object* root = it->second();
+    if (!root) return nullptr;
+    root->name += "(Clone)";
+    if (parent) root->SetParent(parent, false);
+    return root;
+}
+
+namespace {
+void SetLayerTree(Object* o, Layer l) {
+    o->layer = l;
+    for (Object* c : o->children()) SetLayerTree(c, l);
+}
+}  // namespace
+
+Object* World::AddChildFromTemplate(Object* parent, std::string_view path) {
+    auto& t = S().templates;
+    auto it = t.find(path);
+    if (it == t.end()) {
+        Log::Error("No template at \"" + std::string(path) + "\"");
+        return nullptr;
+    }
+    BuildScope scope;
+    Object* root = it->second();
+    if (!root) return nullptr;
+    if (parent) {
+        root->SetParent(parent, false);
+        SetLayerTree(root, parent->layer);
+    }
+    root->localPosition = {};
+    root->localEulerAngles = {};
+    root->localScale = {1, 1, 1};
+    root->SetActive(true);
+    return root;
+}
+
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    auto& s = S();
+    if (!s.scenes.count(name)) s.sceneOrder.push_back(name);
+    s.scenes[std::move(name)] = std::move(builder);
+}
+
+const std::vector<std::string>& World::SceneNames() { return S().sceneOrder; }
+
+void World::LoadScene(std::string_view name) {
+    auto& s = S();
+    if (!s.scenes.count(name)) {
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: no scene of that name");
+        return;
+    }
+    s.requestedScene = std::string(name);
+}
+
+void World::LoadScene(int buildIndex) {
+    auto& order = S().sceneOrder;
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(order.size())) {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded");
+        return;
+    }
+    LoadScene(order[static_cast<std::size_t>(buildIndex)]);
+}
+
+std::shared_ptr<LoadOperation> World::LoadSceneAsync(std::string_view name) {
+    auto& s = S();
+    if (!s.scenes.count(name)) {
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: no scene of that name");
+        return nullptr;
+    }
+    auto op = std::make_shared<LoadOperation>();
+    op->sceneName = std::string(name);
+    s.asyncOp = op;
+    return op;
+}
+
+void World::LoadSceneNow(std::string_view name) {
+    auto& s = S();
+    if (s.frameDepth > 0) {
+        LoadScene(name);
+        return;
+    }
+    if (!s.scenes.count(name)) {
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: no scene of that name");
+        return;
+    }
+    s.requestedScene.clear();
+    LifecycleAccess::BuildScene(std::string(name));
+}
+
+const std::string& World::ActiveSceneName() { return S().activeScene; }
+
+bool World::SceneChangePending() { return !S().requestedScene.empty(); }
+
+void World::AddSystem(Phase phase, std::function<void()> fn) { S().systems[phase].push_back(std::move(fn)); }
+
+namespace {
+// A background load creeps to 0.9 and completes in the frame activation is allowed.
+void AdvanceLoad(bool atEndOfFrame) {
+    auto& s = S();
+    auto op = s.asyncOp;
+    if (!op || op->isDone) return;
+    if (!atEndOfFrame) {
+        ++op->framesRun;
+        op->progress = std::min(0.9f, 0.3f * static_cast<float>(op->framesRun));
+    }
+    if (op->allowSceneActivation && op->progress >= 0.9f) {
+        op->progress = 1.0f;
+        op->isDone = true;
+        s.requestedScene = op->sceneName;
+    }
+}
+}  // namespace
+
+void World::Frame(double realDelta) {
+    auto& s = S();
+    if (realDelta < 0) realDelta = 0;
+    ++s.frameDepth;
+    ++s.frame;
+    s.unscaledDelta = realDelta;
+    s.unscaledTime += realDelta;
+    s.delta = std::min(realDelta * s.timeScale, Time::kMaxDelta);
+    s.time += s.delta;
+
+    RunSystems(Phase::InputRead);
+
+    while (static_cast<double>(s.fixedSteps + 1) * Time::kFixedDelta <= s.time + kTimeEps) {
+        ++s.fixedSteps;
+        s.inFixed = true;
+        LifecycleAccess::FlushStarts();
+        LifecycleAccess::ForEachLive([](Behaviour* c) { c->OnFixedStep(); });
+        RunFixedWaits();
+        s.inFixed = false;
+    }
+
+    RunSystems(Phase::InputDispatch);
+    LifecycleAccess::FlushStarts();
+    LifecycleAccess::ForEachLive([](Behaviour* c) { c->OnFrame(); });
+    RunTimedCalls();
+    AdvanceLoad(false);
+    RunFrameWaits();
+    RunSystems(Phase::Animate);
+    LifecycleAccess::ForEachLive([](Behaviour* c) { c->OnLateFrame(); });
+    RunSystems(Phase::Draw);
+    RunEndOfFrameWaits();
+    LifecycleAccess::ProcessDestroys();
+
+    AdvanceLoad(true);
+    if (s.asyncOp && s.asyncOp->isDone) RunLoadWaits();
+    --s.frameDepth;
+    if (!s.requestedScene.empty()) {
+        std::string next;
+        next.swap(s.requestedScene);
+        LifecycleAccess::BuildScene(next);
+    }
+}
+
+void World::RunToFixedStep(double fps) {
+    long long before = S().fixedSteps;
+    for (int i = 0; i < 600 && S().fixedSteps == before; ++i) Frame(1.0 / fps);
+}
+
+void World::SendAppPause(bool paused) {
+    std::vector<Behaviour*> list = S().behaviours;
+    for (Behaviour* c : list)
+        if (!c->IsDead() && c->gameObject()->activeInHierarchy() && c->Started()) c->OnAppPause(paused);
+}
+
+void World::SendAppQuit() {
+    std::vector<Behaviour*> list = S().behaviours;
+    for (Behaviour* c : list)
+        if (!c->IsDead() && c->gameObject()->activeInHierarchy()) c->OnAppQuit();
+}
+
+void World::Reset() {
+    auto& s = S();
+    LifecycleAccess::DestroyAllNow(true);
+    for (auto& [id, rec] : s.routines)
+        if (rec->h) rec->h.destroy();
+    s.routines.clear();
+    s.calls.clear();
+    s.pendingStarts.clear();
+    s.held.clear();
+    s.activeScene.clear();
+    s.requestedScene.clear();
+    s.asyncOp.reset();
+    s.time = s.unscaledTime = s.delta = s.unscaledDelta = 0;
+    s.fixedSteps = 0;
+    s.frame = 0;
+    s.timeScale = 1;
+    RunSystems(Phase::Reset);
+}
+
+}  // namespace engine

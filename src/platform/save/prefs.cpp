@@ -1,0 +1,574 @@
+#include "platform/save/prefs.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/save/atomic_file.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+struct Entry {
+    PrefValue value;
+    bool dirty = false;  // changed since the last save; its key is then in State::changed
+};
+
+using KeyMap = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+
+// One row per key. The value column has no declared type, so each value keeps its own
+// storage class: INTEGER for an int, REAL for a float (NULL for NaN, which SQLite turns
+// into NULL anyway), TEXT for a string.
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)";
+constexpr const char* kDeleteOne = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kDeleteAll = "DELETE FROM prefs";
+constexpr int kSchemaVersion = 1;
+
+enum class OpenResult { Ok, Damaged, Unavailable };
+
+class Database {
+public:
+    Database() = default;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database() { Close(); }
+
+    void Close() {
+        for (sqlite3_stmt** s : {&upsert, &deleteOne, &deleteAll, &begin, &commit, &rollback}) {
+            sqlite3_finalize(*s);
+            *s = nullptr;
+        }
+        if (db != nullptr) sqlite3_close(db);
+        db = nullptr;
+    }
+
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* deleteOne = nullptr;
+    sqlite3_stmt* deleteAll = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
+};
+
+struct State {
+    KeyMap map;
+    // Keys set since the last save, each once per save (guarded by Entry::dirty); a key
+    // deleted and set again may appear twice, which costs one extra lookup.
+    std::vector<std::string> changed;
+    KeySet deleted;     // keys deleted since the last save
+    bool wipe = false;  // DeleteAll since the last save: empty the table first
+    bool dirty = false;
+
+    Database db;
+    fs::path file;
+    double sinceSave = 0.0;
+    double interval = Prefs::kDefaultAutosaveInterval;
+    bool saveFailing = false;  // the last save failed: its error was logged once
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void ForgetChanges(State& s) {
+    for (const std::string& key : s.changed) {
+        auto it = s.map.find(key);
+        if (it != s.map.end()) it->second.dirty = false;
+    }
+    s.changed.clear();
+    s.deleted.clear();
+    s.wipe = false;
+    s.dirty = false;
+}
+
+void MarkChanged(State& s, KeyMap::iterator it) {
+    if (!it->second.dirty) {
+        it->second.dirty = true;
+        s.changed.push_back(it->first);
+    }
+    s.dirty = true;
+}
+
+// Floats compare by bits, so NaN, -0 and +0 are told apart like any other value.
+bool SameValue(const PrefValue& a, int v) { return std::holds_alternative<int>(a) && std::get<int>(a) == v; }
+bool SameValue(const PrefValue& a, float v) {
+    return std::holds_alternative<float>(a) &&
+           std::bit_cast<std::uint32_t>(std::get<float>(a)) == std::bit_cast<std::uint32_t>(v);
+}
+bool SameValue(const PrefValue& a, std::string_view v) {
+    return std::holds_alternative<std::string>(a) && std::get<std::string>(a) == v;
+}
+
+template <class V>
+void Put(std::string_view key, V value) {
+    State& s = S();
+    auto it = s.map.find(key);
+    if (it == s.map.end()) {
+        if constexpr (std::is_same_v<V, std::string_view>) {
+            it = s.map.emplace(std::string(key), Entry{PrefValue(std::in_place_type<std::string>, value)}).first;
+        } else {
+            it = s.map.emplace(std::string(key), Entry{PrefValue(value)}).first;
+        }
+    } else {
+        if (SameValue(it->second.value, value)) return;
+        if constexpr (std::is_same_v<V, std::string_view>) {
+            if (auto* str = std::get_if<std::string>(&it->second.value)) {
+                str->assign(value);  // keeps the string's buffer
+            } else {
+                it->second.value.template emplace<std::string>(value);
+            }
+        } else {
+            it->second.value = value;
+        }
+    }
+    MarkChanged(s, it);
+}
+
+// ---- SQLite helpers -------------------------------------------------------------
+
+std::string ErrorText(sqlite3* db, int rc) {
+    if (db != nullptr && sqlite3_extended_errcode(db) == rc) return sqlite3_errmsg(db);
+    return sqlite3_errstr(rc);
+}
+
+// A busy or locked store (another copy of the game has it) or a full disk is not a
+// damaged file: it is never moved aside.
+OpenResult Classify(int rc, bool fileExisted) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_INTERRUPT:
+        case SQLITE_READONLY:
+            return OpenResult::Unavailable;
+        default:
+            return fileExisted ? OpenResult::Damaged : OpenResult::Unavailable;
+    }
+}
+
+// Runs one statement, calling onRow for each row it returns. Returns the SQLite code
+// of the failure, or SQLITE_OK.
+template <class OnRow>
+int Run(sqlite3* db, const char* sql, OnRow&& onRow) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (!onRow(stmt)) {
+            rc = SQLITE_CORRUPT;
+            break;
+        }
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int Run(sqlite3* db, const char* sql) {
+    return Run(db, sql, [](sqlite3_stmt*) { return true; });
+}
+
+std::string_view ColumnText(sqlite3_stmt* stmt, int col) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+    if (text == nullptr) return {};
+    return {text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col))};
+}
+
+// Reads one row into the map; false when the row is not a value this store writes.
+bool LoadRow(sqlite3_stmt* stmt, KeyMap& map) {
+    if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) return false;
+    std::string key(ColumnText(stmt, 0));
+    const int valueType = sqlite3_column_type(stmt, 2);
+    switch (sqlite3_column_int64(stmt, 1)) {
+        case static_cast<int>(PrefType::Int): {
+            if (valueType != SQLITE_INTEGER) return false;
+            sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+            map.insert_or_assign(std::move(key), Entry{PrefValue(static_cast<int>(v))});
+            return true;
+        }
+        case static_cast<int>(PrefType::Float): {
+            float v;
+            if (valueType == SQLITE_NULL) {
+                v = std::numeric_limits<float>::quiet_NaN();
+            } else if (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER) {
+                v = static_cast<float>(sqlite3_column_double(stmt, 2));
+            } else {
+                return false;
+            }
+            map.insert_or_assign(std::move(key), Entry{PrefValue(v)});
+            return true;
+        }
+        case static_cast<int>(PrefType::String): {
+            if (valueType != SQLITE_TEXT) return false;
+            map.insert_or_assign(std::move(key),
+                                 Entry{PrefValue(std::in_place_type<std::string>, ColumnText(stmt, 2))});
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// Checks that an existing "prefs" table has the columns this store uses.
+bool HasOurColumns(sqlite3* db) {
+    bool key = false, type = false, value = false;
+    int columns = 0;
+    int rc = Run(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* st) {
+        std::string_view name = ColumnText(st, 1);
+        ++columns;
+        if (name == "key") key = sqlite3_column_int(st, 5) == 1;
+        if (name == "type") type = true;
+        if (name == "value") value = true;
+        return true;
+    });
+    return rc == SQLITE_OK && columns == 3 && key && type && value;
+}
+
+bool Prepare(sqlite3* db, const char* sql, sqlite3_stmt** out, int& rc) {
+    rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
+    return rc == SQLITE_OK;
+}
+
+// Opens the file, checks it and loads every row into `map`.
+OpenResult TryOpen(const fs::path& file, Database& out, KeyMap& map, std::string& why) {
+    std::error_code ec;
+    const bool existed = fs::exists(fs::symlink_status(file, ec));
+    auto fail = [&](int rc) {
+        why = ErrorText(out.db, rc);
+        OpenResult r = Classify(rc, existed);
+        out.Close();
+        map.clear();
+        return r;
+    };
+    auto damaged = [&](const char* reason) {
+        why = reason;
+        out.Close();
+        map.clear();
+        return OpenResult::Damaged;
+    };
+
+    int rc = sqlite3_open_v2(file.c_str(), &out.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_extended_result_codes(out.db, 1);
+    sqlite3_busy_timeout(out.db, 200);
+
+    // WAL with synchronous=NORMAL: a commit is atomic and survives a crash of the app;
+    // only a power cut can roll back the last commits, never corrupt the file.
+    if ((rc = Run(out.db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
+    if ((rc = Run(out.db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
+
+    bool intact = false;
+    rc = Run(out.db, "PRAGMA quick_check", [&](sqlite3_stmt* st) {
+        intact = intact || ColumnText(st, 0) == "ok";
+        return true;
+    });
+    if (rc != SQLITE_OK) return fail(rc);
+    if (!intact) return damaged("the database fails its integrity check");
+
+    int tables = 0;
+    bool hasPrefs = false;
+    rc = Run(out.db, "SELECT name FROM sqlite_master WHERE type = 'table'", [&](sqlite3_stmt* st) {
+        ++tables;
+        hasPrefs = hasPrefs || ColumnText(st, 0) == "prefs";
+        return true;
+    });
+    if (rc != SQLITE_OK) return fail(rc);
+    int version = 0;
+    rc = Run(out.db, "PRAGMA user_version", [&](sqlite3_stmt* st) {
+        version = sqlite3_column_int(st, 0);
+        return true;
+    });
+    if (rc != SQLITE_OK) return fail(rc);
+
+    if (hasPrefs) {
+        if (!HasOurColumns(out.db)) return damaged("its table is not a preference table");
+        if (version > kSchemaVersion) return damaged("it was written by a newer version");
+    } else if (tables > 0) {
+        return damaged("it is not a preference store");
+    } else {
+        if ((rc = Run(out.db, kCreateTable)) != SQLITE_OK) return fail(rc);
+        if ((rc = Run(out.db, "PRAGMA user_version=1")) != SQLITE_OK) return fail(rc);
+    }
+
+    map.clear();
+    std::size_t skipped = 0;
+    rc = Run(out.db, kSelectAll, [&](sqlite3_stmt* st) {
+        if (!LoadRow(st, map)) ++skipped;
+        return true;
+    });
+    if (rc != SQLITE_OK) return fail(rc);
+    if (skipped > 0) {
+        Log::Error("Preference store " + file.string() + ": " + std::to_string(skipped) +
+                   " unreadable value(s) skipped; those keys read as their defaults");
+    }
+
+    if (!Prepare(out.db, kUpsert, &out.upsert, rc) || !Prepare(out.db, kDeleteOne, &out.deleteOne, rc) ||
+        !Prepare(out.db, kDeleteAll, &out.deleteAll, rc) || !Prepare(out.db, "BEGIN IMMEDIATE", &out.begin, rc) ||
+        !Prepare(out.db, "COMMIT", &out.commit, rc) || !Prepare(out.db, "ROLLBACK", &out.rollback, rc)) {
+        return fail(rc);
+    }
+    return OpenResult::Ok;
+}
+
+// Keeps a damaged store and its journal files under one new name, so it can still be
+// opened by hand, and makes sure no stale journal is left beside the fresh store.
+std::optional<fs::path> MoveStoreAside(const fs::path& file) {
+    auto aside = MoveAside(file, "damaged");
+    if (!aside) return std::nullopt;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path journal = file;
+        journal += suffix;
+        fs::path target = *aside;
+        target += suffix;
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(journal, ec))) continue;
+        fs::rename(journal, target, ec);
+        if (ec) fs::remove(journal, ec);
+    }
+    return aside;
+}
+
+int Exec(sqlite3_stmt* stmt) {
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
+int BindKey(sqlite3_stmt* stmt, std::string_view key) {
+    return sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+int WriteRow(Database& db, std::string_view key, const PrefValue& value) {
+    sqlite3_stmt* st = db.upsert;
+    int rc = BindKey(st, key);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int(st, 2, static_cast<int>(value.index()));
+    if (rc == SQLITE_OK) {
+        if (const int* i = std::get_if<int>(&value)) {
+            rc = sqlite3_bind_int(st, 3, *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            rc = std::isnan(*f) ? sqlite3_bind_null(st, 3) : sqlite3_bind_double(st, 3, *f);
+        } else {
+            const std::string& str = std::get<std::string>(value);
+            rc = sqlite3_bind_text(st, 3, str.data(), static_cast<int>(str.size()), SQLITE_STATIC);
+        }
+    }
+    return rc == SQLITE_OK ? Exec(st) : rc;
+}
+
+// The body of one save transaction.
+int WriteChanges(State& s) {
+    Database& db = s.db;
+    int rc = SQLITE_OK;
+    if (s.wipe && (rc = Exec(db.deleteAll)) != SQLITE_OK) return rc;
+    for (const std::string& key : s.deleted) {
+        if (s.map.contains(key)) continue;  // set again after the delete: written below
+        if ((rc = BindKey(db.deleteOne, key)) != SQLITE_OK || (rc = Exec(db.deleteOne)) != SQLITE_OK) return rc;
+    }
+    for (const std::string& key : s.changed) {
+        auto it = s.map.find(key);
+        if (it == s.map.end() || !it->second.dirty) continue;
+        if ((rc = WriteRow(db, key, it->second.value)) != SQLITE_OK) return rc;
+        it->second.dirty = false;
+    }
+    return SQLITE_OK;
+}
+
+// Closes the database without saving and empties memory; the autosave interval stays.
+void Detach(State& s) {
+    s.db.Close();
+    s.file.clear();
+    s.map.clear();
+    s.changed.clear();
+    s.deleted.clear();
+    s.wipe = false;
+    s.dirty = false;
+    s.sinceSave = 0.0;
+    s.saveFailing = false;
+}
+
+}  // namespace
+
+int Prefs::GetInt(std::string_view key, int def) {
+    const KeyMap& map = S().map;
+    auto it = map.find(key);
+    if (it == map.end()) return def;
+    const int* v = std::get_if<int>(&it->second.value);
+    return v != nullptr ? *v : def;
+}
+
+float Prefs::GetFloat(std::string_view key, float def) {
+    const KeyMap& map = S().map;
+    auto it = map.find(key);
+    if (it == map.end()) return def;
+    const float* v = std::get_if<float>(&it->second.value);
+    return v != nullptr ? *v : def;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view def) {
+    const KeyMap& map = S().map;
+    auto it = map.find(key);
+    if (it != map.end()) {
+        if (const std::string* v = std::get_if<std::string>(&it->second.value)) return *v;
+    }
+    return std::string(def);
+}
+
+void Prefs::SetInt(std::string_view key, int value) { Put(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) { Put(key, value); }
+void Prefs::SetString(std::string_view key, std::string_view value) { Put(key, value); }
+
+bool Prefs::HasKey(std::string_view key) { return S().map.find(key) != S().map.end(); }
+
+std::optional<PrefType> Prefs::TypeOf(std::string_view key) {
+    auto it = S().map.find(key);
+    if (it == S().map.end()) return std::nullopt;
+    return static_cast<PrefType>(it->second.value.index());
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    State& s = S();
+    auto it = s.map.find(key);
+    if (it == s.map.end()) return;
+    s.map.erase(it);
+    if (!s.wipe) s.deleted.emplace(key);  // after a wipe the row is gone anyway
+    s.dirty = true;
+}
+
+void Prefs::DeleteAll() {
+    State& s = S();
+    s.map.clear();
+    s.changed.clear();
+    s.deleted.clear();
+    s.wipe = true;
+    s.dirty = true;
+}
+
+std::size_t Prefs::Count() { return S().map.size(); }
+
+void Prefs::ForEach(const std::function<void(std::string_view, const PrefValue&)>& fn) {
+    std::vector<const KeyMap::value_type*> sorted;
+    sorted.reserve(S().map.size());
+    for (const auto& kv : S().map) sorted.push_back(&kv);
+    std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    for (const auto* kv : sorted) fn(kv->first, kv->second.value);
+}
+
+bool Prefs::Open(const fs::path& dbFile) {
+    if (IsOpen()) Close();
+    State& s = S();
+    Detach(s);
+
+    std::error_code ec;
+    if (dbFile.has_parent_path()) fs::create_directories(dbFile.parent_path(), ec);
+
+    std::string why;
+    OpenResult r = TryOpen(dbFile, s.db, s.map, why);
+    if (r == OpenResult::Damaged) {
+        auto aside = MoveStoreAside(dbFile);
+        if (!aside) {
+            Log::Error("Preference store " + dbFile.string() + " cannot be read (" + why +
+                       ") nor moved aside; playing without saving");
+            return false;
+        }
+        Log::Error("Preference store " + dbFile.string() + " cannot be read (" + why + "); kept as " +
+                   aside->filename().string() + ", starting a fresh store");
+        r = TryOpen(dbFile, s.db, s.map, why);
+    }
+    if (r != OpenResult::Ok) {
+        Log::Error("Preference store " + dbFile.string() + " cannot be opened (" + why +
+                   "); playing without saving");
+        return false;
+    }
+    s.file = dbFile;
+    return true;
+}
+
+void Prefs::Close() {
+    if (IsOpen()) Save();
+    Detach(S());
+}
+
+bool Prefs::IsOpen() { return S().db.db != nullptr; }
+
+const fs::path& Prefs::File() { return S().file; }
+
+bool Prefs::Save() {
+    State& s = S();
+    s.sinceSave = 0.0;
+    if (!s.dirty) return true;
+    if (!IsOpen()) {
+        ForgetChanges(s);
+        return true;
+    }
+
+    Database& db = s.db;
+    int rc = Exec(db.begin);
+    if (rc == SQLITE_OK) rc = WriteChanges(s);
+    if (rc == SQLITE_OK) rc = Exec(db.commit);
+    if (rc != SQLITE_OK) {
+        if (!sqlite3_get_autocommit(db.db)) Exec(db.rollback);
+        // Nothing was stored: every key of this save is written again next time.
+        for (const std::string& key : s.changed) {
+            auto it = s.map.find(key);
+            if (it != s.map.end()) it->second.dirty = true;
+        }
+        if (!s.saveFailing) {
+            Log::Error("Preference store " + s.file.string() + " could not be saved (" + ErrorText(db.db, rc) +
+                       "); retrying at the next save");
+        }
+        s.saveFailing = true;
+        return false;
+    }
+    if (s.saveFailing) Log::Info("Preference store " + s.file.string() + " saved again");
+    s.saveFailing = false;
+    s.changed.clear();
+    s.deleted.clear();
+    s.wipe = false;
+    s.dirty = false;
+    return true;
+}
+
+bool Prefs::HasUnsavedChanges() { return S().dirty; }
+
+void Prefs::Tick(double unscaledDelta) {
+    State& s = S();
+    if (!(unscaledDelta > 0.0) || !std::isfinite(unscaledDelta)) return;
+    s.sinceSave += unscaledDelta;
+    if (s.dirty && s.sinceSave >= s.interval) Save();
+}
+
+void Prefs::SetAutosaveInterval(double seconds) {
+    if (seconds >= 0.0 && std::isfinite(seconds)) S().interval = seconds;
+}
+
+void Prefs::ResetForTests() {
+    Detach(S());
+    S().interval = kDefaultAutosaveInterval;
+}
+
+}  // namespace engine
