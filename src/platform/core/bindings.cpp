@@ -10,6 +10,7 @@ namespace {
 struct Registry {
     std::map<std::string, Binding, std::less<>> methods;
     std::map<std::string, Bindings::StaticField, std::less<>> statics;
+    std::map<std::string, std::function<Object*(Behaviour&)>, std::less<>> objectFields;
 };
 Registry& Reg() {
     static Registry r;
@@ -148,6 +149,15 @@ std::vector<std::string> Bindings::StaticNames() {
     for (auto& [k, v] : Reg().statics) out.push_back(k);
     return out;
 }
+void Bindings::ObjectField(std::string qualified, std::function<Object*(Behaviour&)> get) {
+    Reg().objectFields[std::move(qualified)] = std::move(get);
+}
+const std::function<Object*(Behaviour&)>* Bindings::FindObjectField(std::string_view qualified) {
+    auto& m = Reg().objectFields;
+    auto it = m.find(qualified);
+    return it == m.end() ? nullptr : &it->second;
+}
+
 void Bindings::ResetStatics() {
     for (auto& [k, v] : Reg().statics)
         if (v.reset) v.reset();

@@ -97,6 +97,11 @@ public:
     static void Static(std::string name, std::function<std::string()> get, std::function<bool(std::string_view)> set,
                        std::function<void()> reset);
     static const StaticField* FindStatic(std::string_view name);
+
+    // Objects held in a component's field ("InfoClickManager.NewsPaper"), so that scripts
+    // can name them as "@Class.field". The getter reads the first active component.
+    static void ObjectField(std::string qualified, std::function<Object*(Behaviour&)> get);
+    static const std::function<Object*(Behaviour&)>* FindObjectField(std::string_view qualified);
     static std::vector<std::string> StaticNames();
     static void ResetStatics();
 };
