@@ -181,3 +181,44 @@ TEST_F(CoreTest, MessagesAndBindingsReachTheAnsweringComponents) {
     Bindings::ResetStatics();
     EXPECT_EQ(field, 7);
 }
+
+namespace {
+class LoaderProbe : public Behaviour {
+    KV_CLASS(LoaderProbe)
+public:
+    std::shared_ptr<LoadOperation> op;
+    std::vector<float> seen;
+    bool resumed = false;
+    Routine Load() {
+        op = World::LoadSceneAsync("TestTarget");
+        op->allowSceneActivation = false;
+        co_await WaitLoad(op);
+        resumed = true;
+    }
+    void OnFrame() override {
+        if (op) seen.push_back(op->progress);
+    }
+};
+}  // namespace
+
+TEST_F(CoreTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+    World::RegisterScene("TestSource", [] { World::CreateObject("Loader")->AddComponent<LoaderProbe>(); });
+    World::RegisterScene("TestTarget", [] { World::CreateObject("Target"); });
+    World::LoadSceneNow("TestSource");
+    Frames(1);
+    auto* probe = World::FindObjectOfType<LoaderProbe>();
+    ASSERT_NE(probe, nullptr);
+    probe->StartRoutine(probe->Load());
+    Frames(20);
+    EXPECT_FLOAT_EQ(probe->op->progress, 0.9f);
+    EXPECT_FALSE(probe->op->isDone);
+    EXPECT_EQ(World::ActiveSceneName(), "TestSource");
+    auto op = probe->op;
+    op->allowSceneActivation = true;
+    Frames(1);  // done in this frame, the scene switches at its end
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FLOAT_EQ(op->progress, 1.0f);
+    EXPECT_EQ(World::ActiveSceneName(), "TestTarget");
+    EXPECT_NE(World::Find("Target"), nullptr);
+    EXPECT_EQ(World::Find("Loader"), nullptr);
+}

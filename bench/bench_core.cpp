@@ -1,0 +1,33 @@
+// Engine overhead of the fixed step: a world of N behaviours that do nothing in their
+// fixed step, against the same world without them. The difference over N is what the
+// engine costs per behaviour per step.
+#include <benchmark/benchmark.h>
+
+#include "platform/core/world.h"
+
+namespace {
+class Idle : public engine::Behaviour {
+public:
+    void OnFixedStep() override { benchmark::DoNotOptimize(this); }
+};
+
+void Populate(int behaviours) {
+    engine::World::Reset();
+    engine::Object* root = engine::World::CreateObject("Room");
+    for (int i = 0; i < behaviours; ++i) {
+        engine::Object* o = engine::World::CreateObject("Item" + std::to_string(i), root);
+        o->AddComponent<Idle>();
+    }
+    engine::World::Frame(0.02);  // starts run
+}
+
+// One frame of exactly one fixed step (0.02 s).
+void BM_FixedStep(benchmark::State& state) {
+    Populate(static_cast<int>(state.range(0)));
+    for (auto _ : state) engine::World::Frame(0.02);
+    state.counters["per_behaviour_ns"] = benchmark::Counter(
+        static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    engine::World::Reset();
+}
+BENCHMARK(BM_FixedStep)->Arg(0)->Arg(500);
+}  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// Game-wide state: flags and small numbers that one component raises and others poll
+// every fixed step or frame. It lives for the whole run, survives scene loads and is
+// never saved; every field starts at zero, false or empty except curDistrictNum (1).
+#include <string>
+#include <string_view>
+
+#include "platform/core/handle.h"
+#include "platform/core/object.h"
+
+class Globals {
+public:
+    Globals() = delete;
+
+    static inline engine::Ref<engine::Object> CurrentPot;
+    static inline int PowerUIOn = 0;
+    static inline int SeedsUIOn = 0;
+    static inline int RecordUIOn = 0;
+    static inline int DoorKnocking = 0;
+    static inline int WhosIn = 0;
+    static inline int ShowCharacter = 0;
+    static inline int FreezeCam = 0;
+    static inline int TutorialStage = 0;
+    static inline bool SmoothMove = false;
+    static inline bool cops = false;
+    static inline bool takeAllWeeds = false;
+    static inline bool whaitForTalk = false;
+    static inline bool isSecurityPanelOpen = false;
+    static inline bool moveToTarget = false;
+    static inline int brokenPotAndPoliceStage = 0;
+    static inline bool isTutorial = false;
+    static inline bool isSkiped = false;
+    static inline bool pauseNewspaperAnimation = false;
+    static inline int newsPaperTutorialStage = 0;
+    static inline bool PlaxOpened = false;
+    static inline int curDistrictNum = 1;
+    static inline int ShopUI = 0;
+    static inline bool IsShopOpen = false;
+    static inline bool isPotPanelOpen = false;
+    static inline bool isSeedsPanelOpen = false;
+
+    // The district suffix of per-district keys: the decimal text of curDistrictNum.
+    static std::string D() { return std::to_string(curDistrictNum); }
+    // base + district suffix ("GlobalPots" -> "GlobalPots1").
+    static std::string DKey(std::string_view base) { return std::string(base) + D(); }
+    // base + item + district suffix ("LampLvl_", 3 -> "LampLvl_31").
+    static std::string DKey(std::string_view base, int item) { return std::string(base) + std::to_string(item) + D(); }
+    // base + pot name + district suffix ("WeedType", "PotNumber3" -> "WeedTypePotNumber31").
+    static std::string PotKey(std::string_view base, std::string_view potName) {
+        return std::string(base) + std::string(potName) + D();
+    }
+
+    // Registers every field as "Globals.<field>" for the script driver (and for the
+    // reset to program-start values).
+    static void RegisterStatics();
+};
