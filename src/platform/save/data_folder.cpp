@@ -62,10 +62,16 @@ fs::path DataFolder::Resolve(std::optional<fs::path> dataDir) {
     return folder;
 }
 
-void DataFolder::Set(const fs::path& folder) { Current() = folder; }
+void DataFolder::Set(const fs::path& folder) {
+    Current() = folder;
+}
 
-const fs::path& DataFolder::Path() { return Current(); }
+const fs::path& DataFolder::Path() {
+    return Current();
+}
 
-fs::path DataFolder::File(std::string_view name) { return Current() / fs::path(name); }
+fs::path DataFolder::File(std::string_view name) {
+    return Current() / fs::path(name);
+}
 
 }  // namespace engine

@@ -71,6 +71,10 @@ void Writer::Float(float v) {
         out_ += "null";  // JSON has no NaN or infinity
         return;
     }
+    if (v == 0.0f && std::signbit(v)) {
+        out_ += "-0.0";  // "-0" would read back as the integer 0
+        return;
+    }
     char buf[32];
     auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
     out_.append(buf, ptr);
@@ -120,7 +124,8 @@ const Doc* ParseItems(std::string_view text, std::string_view source, Doc& doc) 
 bool ReadValue(const Doc& v, int& out) {
     if (v.is_number_integer()) {
         // Unsigned and signed both fit in int64 here; larger ones are not ints.
-        if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())) {
+        if (v.is_number_unsigned() &&
+            v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())) {
             return false;
         }
         std::int64_t n = v.get<std::int64_t>();
@@ -192,7 +197,8 @@ void Problems::Note(std::size_t item, const char* member) {
 void Problems::Flush(std::string_view source) const {
     if (count_ == 0) return;
     std::string more = count_ > 1 ? " and " + std::to_string(count_ - 1) + " more member(s)" : "";
-    Log::Error(std::string(source) + ": member " + first_ + more + " had the wrong type; kept the default value");
+    Log::Error(std::string(source) + ": member " + first_ + more +
+               " had the wrong type; kept the default value");
 }
 
 void LogNotObject(std::string_view source, std::size_t item) {

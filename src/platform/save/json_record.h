@@ -6,20 +6,20 @@
 // Compact, members in the record's declaration order, ints and floats as numbers,
 // bools as true/false, strings as strings, a list of strings as an array. Floats are
 // written in their shortest form that reads back to the same float (std::to_chars), so
-// 3.0f is written 3; a NaN or infinite float is written null and reads back as the
-// record's default. An absent optional string is written as "" (the list form has no
-// absent member), so it reads back as the empty string; null also reads as absent.
+// 3.0f is written 3 (and -0.0f as -0.0, to keep its sign); a NaN or infinite float is
+// written null and reads back as the record's default. An absent optional string is
+// written as "" (the list form has no absent member), so it reads back as the empty
+// string; null also reads as absent.
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/save/record.h"
 
@@ -29,7 +29,8 @@ namespace detail {
 
 // Numbers with a fraction are parsed straight to float, so a float written in its
 // shortest form reads back bit for bit.
-using Doc = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using Doc =
+    nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 class Writer {
 public:
@@ -147,7 +148,8 @@ std::optional<std::vector<T>> FromJsonItems(std::string_view text, std::string_v
         T record{};
         ForEachField<T>([&](const auto& field) {
             auto it = object.find(field.name);
-            if (it != object.end() && !detail::ReadValue(*it, record.*(field.member))) problems.Note(i, field.name);
+            if (it != object.end() && !detail::ReadValue(*it, record.*(field.member)))
+                problems.Note(i, field.name);
         });
         out.push_back(std::move(record));
     }

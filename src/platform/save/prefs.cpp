@@ -21,9 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Heterogeneous: a read hashes the caller's string_view, no std::string is built.
+// Deliberately not noexcept: libstdc++ then keeps each node's hash, so a lookup does
+// not rehash the keys it walks past (as with std::hash<std::string>).
 struct KeyHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
 struct Entry {
@@ -113,7 +116,9 @@ void MarkChanged(State& s, KeyMap::iterator it) {
 }
 
 // Floats compare by bits, so NaN, -0 and +0 are told apart like any other value.
-bool SameValue(const PrefValue& a, int v) { return std::holds_alternative<int>(a) && std::get<int>(a) == v; }
+bool SameValue(const PrefValue& a, int v) {
+    return std::holds_alternative<int>(a) && std::get<int>(a) == v;
+}
 bool SameValue(const PrefValue& a, float v) {
     return std::holds_alternative<float>(a) &&
            std::bit_cast<std::uint32_t>(std::get<float>(a)) == std::bit_cast<std::uint32_t>(v);
@@ -128,7 +133,8 @@ void Put(std::string_view key, V value) {
     auto it = s.map.find(key);
     if (it == s.map.end()) {
         if constexpr (std::is_same_v<V, std::string_view>) {
-            it = s.map.emplace(std::string(key), Entry{PrefValue(std::in_place_type<std::string>, value)}).first;
+            it = s.map.emplace(std::string(key), Entry{PrefValue(std::in_place_type<std::string>, value)})
+                     .first;
         } else {
             it = s.map.emplace(std::string(key), Entry{PrefValue(value)}).first;
         }
@@ -271,17 +277,17 @@ OpenResult TryOpen(const fs::path& file, Database& out, KeyMap& map, std::string
         return OpenResult::Damaged;
     };
 
-    int rc = sqlite3_open_v2(file.c_str(), &out.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &out.db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(out.db, 1);
     sqlite3_busy_timeout(out.db, 200);
+    // Until the file has passed its checks, closing must not delete its -wal file: a
+    // damaged store is kept aside whole.
+    int persistWal = 1;
+    sqlite3_file_control(out.db, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
 
-    // WAL with synchronous=NORMAL: a commit is atomic and survives a crash of the app;
-    // only a power cut can roll back the last commits, never corrupt the file.
-    if ((rc = Run(out.db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
-    if ((rc = Run(out.db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
-
+    // Checks first, so a file that is not our store is kept aside unchanged.
     bool intact = false;
     rc = Run(out.db, "PRAGMA quick_check", [&](sqlite3_stmt* st) {
         intact = intact || ColumnText(st, 0) == "ok";
@@ -304,13 +310,15 @@ OpenResult TryOpen(const fs::path& file, Database& out, KeyMap& map, std::string
         return true;
     });
     if (rc != SQLITE_OK) return fail(rc);
+    if (hasPrefs && !HasOurColumns(out.db)) return damaged("its table is not a preference table");
+    if (hasPrefs && version > kSchemaVersion) return damaged("it was written by a newer version");
+    if (!hasPrefs && tables > 0) return damaged("it is not a preference store");
 
-    if (hasPrefs) {
-        if (!HasOurColumns(out.db)) return damaged("its table is not a preference table");
-        if (version > kSchemaVersion) return damaged("it was written by a newer version");
-    } else if (tables > 0) {
-        return damaged("it is not a preference store");
-    } else {
+    // WAL with synchronous=NORMAL: a commit is atomic and survives a crash of the app;
+    // only a power cut can roll back the last commits, never corrupt the file.
+    if ((rc = Run(out.db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
+    if ((rc = Run(out.db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
+    if (!hasPrefs) {
         if ((rc = Run(out.db, kCreateTable)) != SQLITE_OK) return fail(rc);
         if ((rc = Run(out.db, "PRAGMA user_version=1")) != SQLITE_OK) return fail(rc);
     }
@@ -328,10 +336,13 @@ OpenResult TryOpen(const fs::path& file, Database& out, KeyMap& map, std::string
     }
 
     if (!Prepare(out.db, kUpsert, &out.upsert, rc) || !Prepare(out.db, kDeleteOne, &out.deleteOne, rc) ||
-        !Prepare(out.db, kDeleteAll, &out.deleteAll, rc) || !Prepare(out.db, "BEGIN IMMEDIATE", &out.begin, rc) ||
-        !Prepare(out.db, "COMMIT", &out.commit, rc) || !Prepare(out.db, "ROLLBACK", &out.rollback, rc)) {
+        !Prepare(out.db, kDeleteAll, &out.deleteAll, rc) ||
+        !Prepare(out.db, "BEGIN IMMEDIATE", &out.begin, rc) || !Prepare(out.db, "COMMIT", &out.commit, rc) ||
+        !Prepare(out.db, "ROLLBACK", &out.rollback, rc)) {
         return fail(rc);
     }
+    persistWal = 0;
+    sqlite3_file_control(out.db, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
     return OpenResult::Ok;
 }
 
@@ -387,7 +398,8 @@ int WriteChanges(State& s) {
     if (s.wipe && (rc = Exec(db.deleteAll)) != SQLITE_OK) return rc;
     for (const std::string& key : s.deleted) {
         if (s.map.contains(key)) continue;  // set again after the delete: written below
-        if ((rc = BindKey(db.deleteOne, key)) != SQLITE_OK || (rc = Exec(db.deleteOne)) != SQLITE_OK) return rc;
+        if ((rc = BindKey(db.deleteOne, key)) != SQLITE_OK || (rc = Exec(db.deleteOne)) != SQLITE_OK)
+            return rc;
     }
     for (const std::string& key : s.changed) {
         auto it = s.map.find(key);
@@ -438,11 +450,19 @@ std::string Prefs::GetString(std::string_view key, std::string_view def) {
     return std::string(def);
 }
 
-void Prefs::SetInt(std::string_view key, int value) { Put(key, value); }
-void Prefs::SetFloat(std::string_view key, float value) { Put(key, value); }
-void Prefs::SetString(std::string_view key, std::string_view value) { Put(key, value); }
+void Prefs::SetInt(std::string_view key, int value) {
+    Put(key, value);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    Put(key, value);
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Put(key, value);
+}
 
-bool Prefs::HasKey(std::string_view key) { return S().map.find(key) != S().map.end(); }
+bool Prefs::HasKey(std::string_view key) {
+    return S().map.find(key) != S().map.end();
+}
 
 std::optional<PrefType> Prefs::TypeOf(std::string_view key) {
     auto it = S().map.find(key);
@@ -468,7 +488,9 @@ void Prefs::DeleteAll() {
     s.dirty = true;
 }
 
-std::size_t Prefs::Count() { return S().map.size(); }
+std::size_t Prefs::Count() {
+    return S().map.size();
+}
 
 void Prefs::ForEach(const std::function<void(std::string_view, const PrefValue&)>& fn) {
     std::vector<const KeyMap::value_type*> sorted;
@@ -513,9 +535,13 @@ void Prefs::Close() {
     Detach(S());
 }
 
-bool Prefs::IsOpen() { return S().db.db != nullptr; }
+bool Prefs::IsOpen() {
+    return S().db.db != nullptr;
+}
 
-const fs::path& Prefs::File() { return S().file; }
+const fs::path& Prefs::File() {
+    return S().file;
+}
 
 bool Prefs::Save() {
     State& s = S();
@@ -538,8 +564,8 @@ bool Prefs::Save() {
             if (it != s.map.end()) it->second.dirty = true;
         }
         if (!s.saveFailing) {
-            Log::Error("Preference store " + s.file.string() + " could not be saved (" + ErrorText(db.db, rc) +
-                       "); retrying at the next save");
+            Log::Error("Preference store " + s.file.string() + " could not be saved (" +
+                       ErrorText(db.db, rc) + "); retrying at the next save");
         }
         s.saveFailing = true;
         return false;
@@ -553,7 +579,9 @@ bool Prefs::Save() {
     return true;
 }
 
-bool Prefs::HasUnsavedChanges() { return S().dirty; }
+bool Prefs::HasUnsavedChanges() {
+    return S().dirty;
+}
 
 void Prefs::Tick(double unscaledDelta) {
     State& s = S();

@@ -42,7 +42,7 @@ public:
     static void DeleteAll();
     static std::size_t Count();
 
-    // Every key with its value, in key order (debug dumps).
+    // Every key with its value, in key order (debug dumps); fn must not change the store.
     static void ForEach(const std::function<void(std::string_view key, const PrefValue& value)>& fn);
 
     // Opens (or creates) the store file and loads every key, replacing what memory

@@ -28,9 +28,9 @@ namespace engine {
 // The member types a record field may have.
 // std::optional<std::string>: an absent string, distinct from the empty one.
 template <class M>
-concept FieldValue = std::same_as<M, int> || std::same_as<M, float> || std::same_as<M, bool> ||
-                     std::same_as<M, std::string> || std::same_as<M, std::optional<std::string>> ||
-                     std::same_as<M, std::vector<std::string>>;
+concept FieldValue =
+    std::same_as<M, int> || std::same_as<M, float> || std::same_as<M, bool> || std::same_as<M, std::string> ||
+    std::same_as<M, std::optional<std::string>> || std::same_as<M, std::vector<std::string>>;
 
 template <class T, FieldValue M>
 struct Field {
@@ -49,7 +49,9 @@ constexpr auto RecordFields(F... fields) {
 }
 
 template <class T>
-concept Record = std::default_initializable<T> && requires { T::Fields(); };
+concept Record = std::default_initializable<T> && requires {
+    T::Fields();
+};
 
 // A record that can be an XML file: it also names its root element.
 template <class T>

@@ -12,11 +12,14 @@ namespace fs = std::filesystem;
 // ends are not rewritten, so every string reads back as written. parse_doctype only
 // puts a DOCTYPE into the tree so it can be refused; pugixml expands no entities but
 // the five predefined ones and character references.
-constexpr unsigned kParseOptions = (pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_doctype) & ~pugi::parse_eol;
+constexpr unsigned kParseOptions =
+    (pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_doctype) & ~pugi::parse_eol;
 
 class StringWriter : public pugi::xml_writer {
 public:
-    void write(const void* data, std::size_t size) override { out.append(static_cast<const char*>(data), size); }
+    void write(const void* data, std::size_t size) override {
+        out.append(static_cast<const char*>(data), size);
+    }
     std::string out;
 };
 
@@ -66,8 +69,12 @@ std::string FormatFloat(float v) {
     return std::string(buf, ptr);
 }
 
-bool ParseInt(std::string_view text, int& out) { return ParseNumber(text, out); }
-bool ParseFloat(std::string_view text, float& out) { return ParseNumber(text, out); }
+bool ParseInt(std::string_view text, int& out) {
+    return ParseNumber(text, out);
+}
+bool ParseFloat(std::string_view text, float& out) {
+    return ParseNumber(text, out);
+}
 
 bool ParseBool(std::string_view text, bool& out) {
     std::string_view t = Trim(text);
@@ -102,12 +109,14 @@ pugi::xml_node NewDocument(pugi::xml_document& doc, const char* root) {
     return doc.append_child(root);
 }
 
-pugi::xml_node ParseDocument(pugi::xml_document& doc, std::string_view text, const char* root, std::string& why) {
+pugi::xml_node ParseDocument(pugi::xml_document& doc, std::string_view text, const char* root,
+                             std::string& why) {
     if (text.empty()) {
         why = "it is empty";
         return {};
     }
-    pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_auto);
+    pugi::xml_parse_result result =
+        doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_auto);
     if (!result) {
         why = std::string(result.description()) + " at byte " + std::to_string(result.offset);
         return {};
@@ -143,9 +152,10 @@ pugi::xml_node LoadFile(pugi::xml_document& doc, const fs::path& file, const cha
     if (element) return element;
 
     auto aside = MoveAside(file, "damaged");
-    Log::Error("Save file " + file.string() + " is damaged (" + why + "); " +
-               (aside ? "kept as " + aside->filename().string() : std::string("it could not be moved aside")) +
-               ", reading it as missing");
+    Log::Error(
+        "Save file " + file.string() + " is damaged (" + why + "); " +
+        (aside ? "kept as " + aside->filename().string() : std::string("it could not be moved aside")) +
+        ", reading it as missing");
     return {};
 }
 

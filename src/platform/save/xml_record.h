@@ -22,12 +22,11 @@
 // never expanded: a file with a DOCTYPE is not one of ours and counts as damaged.
 #include <filesystem>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "platform/core/log.h"
 #include "platform/save/atomic_file.h"
@@ -50,11 +49,13 @@ pugi::xml_node NewDocument(pugi::xml_document& doc, const char* root);
 
 // Parses text as a record document with the given root. On failure returns a null node
 // and sets `why`.
-pugi::xml_node ParseDocument(pugi::xml_document& doc, std::string_view text, const char* root, std::string& why);
+pugi::xml_node ParseDocument(pugi::xml_document& doc, std::string_view text, const char* root,
+                             std::string& why);
 
 // Reads and parses a record file. Missing file: null node, `missing` set, nothing
 // logged. Unreadable or malformed file: moved aside, one error line, null node.
-pugi::xml_node LoadFile(pugi::xml_document& doc, const std::filesystem::path& file, const char* root, bool& missing);
+pugi::xml_node LoadFile(pugi::xml_document& doc, const std::filesystem::path& file, const char* root,
+                        bool& missing);
 
 template <class M>
 void WriteValue(pugi::xml_node root, const char* name, const M& value) {
