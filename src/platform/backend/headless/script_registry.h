@@ -10,10 +10,13 @@
 
 namespace engine {
 class Object;
-}
+class Behaviour;
+}  // namespace engine
 
 namespace engine::script {
 
+// The words of a line after the command word ("tap Shop/Buy" gives {"Shop/Buy"}), or
+// after "expect KIND" for a check ("expect text Label == Hi" gives {"Label", "==", "Hi"}).
 using Args = std::vector<std::string>;
 
 // Runs a command. Returns false when it cannot run, with the reason in `error`
@@ -38,11 +41,31 @@ const CommandFn* FindCommand(std::string_view name);
 const ExpectFn* FindExpect(std::string_view kind);
 const PropFn* FindProp(std::string_view property);
 
+// Tests that register a stand-in take it away again.
+void UnregisterCommand(std::string_view name);
+void UnregisterExpect(std::string_view kind);
+void UnregisterProp(std::string_view property);
+
 // OP is one of == != < <= > >=; two numbers compare as numbers, anything else as text.
+// Integers compare exactly; when either side has a fraction the two are equal within a
+// float's precision, so a computed 0.33333334 equals a written 0.3333333. "true" and
+// "false" count as 1 and 0 against a number. An unknown OP compares false.
 bool Compare(std::string_view found, std::string_view op, std::string_view want);
+bool IsCompareOp(std::string_view op);
+
+// A number as a script writes it: optional sign, digits, optional fraction and exponent.
+bool ParseNumber(std::string_view text, double& out);
+// A float in its shortest exact form ("0.1", "3").
+std::string FormatFloat(float value);
 
 // Names an object: by name, by a path of names ("Shop/WaterTab/Buy10"), or
 // "@Class.field" for an object held in a component's field. Null when none.
+// A name is looked up among active objects first, then among all live ones; a path's
+// first name likewise. "@Class.field" reads the field of the first active component of
+// that class.
 Object* ResolveObject(std::string_view spec);
+
+// The first live component of that class name on an active object, or null.
+Behaviour* FindComponentByClass(std::string_view className);
 
 }  // namespace engine::script

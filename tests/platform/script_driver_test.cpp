@@ -1,0 +1,535 @@
+// The script driver run in-process against a small test scene, on a scratch data folder.
+#include "platform/backend/headless/script_driver.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/backend/headless/event_registry.h"
+#include "platform/backend/headless/script_registry.h"
+#include "platform/core/bindings.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/save/data_folder.h"
+#include "platform/save/prefs.h"
+#include "save_test_support.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScriptProbe : public Behaviour {
+    KV_CLASS(ScriptProbe)
+public:
+    static inline int steps = 0;
+    static inline int frames = 0;
+    static inline int total = 0;
+    static inline std::string label = "none";
+    static inline Event changed;
+
+    bool counts = false;
+    Ref<Object> target;
+
+    void OnFixedStep() override {
+        if (counts) ++steps;
+    }
+    void OnFrame() override {
+        if (counts) ++frames;
+    }
+    void OnAppQuit() override { Log::Info("probe quit on " + object().name); }
+    void Add(int n, std::string what) {
+        total += n;
+        label = what;
+        Log::Info("probe add " + what + " on " + object().name);
+    }
+};
+
+class FakeCollider : public Behaviour {
+    KV_CLASS(FakeCollider)
+};
+
+class Clicker : public Behaviour, public PointerHandler {
+    KV_CLASS(Clicker)
+public:
+    static inline std::vector<std::string> clicks;
+    void OnClick() override { clicks.push_back(object().name); }
+};
+
+Object* TapTarget(const char* name, Vec3 at, float side) {
+    Object* o = World::CreateObject(name, nullptr, Layer::UI);
+    o->localPosition = at;
+    o->AddComponent<BoxCollider>()->size = {side, side, 0};
+    o->AddComponent<Clicker>();
+    return o;
+}
+
+// A static under Globals so that `global` and `expect global` have a field to reach.
+int probeLevel = 4;
+
+void RegisterProbeOnce() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Bindings::Method<&ScriptProbe::Add>("Add");
+    Bindings::Static("ScriptProbe.steps", &ScriptProbe::steps);
+    Bindings::Static("ScriptProbe.frames", &ScriptProbe::frames);
+    Bindings::Static("ScriptProbe.total", &ScriptProbe::total);
+    Bindings::Static("ScriptProbe.label", &ScriptProbe::label);
+    Bindings::Static("Globals.scriptProbeLevel", &probeLevel);
+    Bindings::ObjectField("ScriptProbe.target",
+                          [](Behaviour& b) { return static_cast<ScriptProbe&>(b).target.Get(); });
+    Events::Register("ScriptProbe.Changed", &ScriptProbe::changed);
+    ScriptProbe::changed.Add([] { Log::Info("changed raised"); });
+
+    World::RegisterScene("ScriptTestRoom", [] {
+        Object* hidden = World::CreateObject("Hidden");
+        hidden->SetActive(false);
+        hidden->AddComponent<ScriptProbe>();
+        Object* room = World::CreateObject("Room");
+        Object* shelf = World::CreateObject("Shelf", room);
+        Object* pot = World::CreateObject("Pot", shelf);
+        pot->localPosition = {3, -2, 0.5f};
+        pot->localScale = {2, 2, 1};
+        auto* probe = pot->AddComponent<ScriptProbe>();
+        probe->counts = true;
+        World::CreateObject("Pot2", shelf)->AddComponent<ScriptProbe>();
+        World::CreateObject("Leaf", room)->AddComponent<FakeCollider>();
+        Object* second = World::CreateObject("Leaf", room);
+        second->AddComponent<FakeCollider>();
+        second->localPosition = {7, 0, 0};
+        probe->target = second;
+        Object* off = World::CreateObject("Leaf", room);
+        off->AddComponent<FakeCollider>();
+        off->SetActive(false);
+        World::CreateObject("Blocked", room)->AddComponent<FakeCollider>()->enabled = false;
+    });
+    // UI objects without a root: local (0,0) is the canvas centre.
+    World::RegisterScene("ScriptTapRoom", [] {
+        TapTarget("Panel", {0, 0, 0}, 300);
+        TapTarget("Far", {600, 300, 0}, 150);
+        TapTarget("Off", {-600, 300, 0}, 300)->SetActive(false);
+        TapTarget("Disabled", {-600, -300, 0}, 300)->GetComponent<BoxCollider>()->enabled = false;
+    });
+}
+
+class ScriptDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterProbeOnce();
+        World::Reset();
+        Log::Clear();
+        Prefs::ResetForTests();
+        Bindings::ResetStatics();
+        previous_ = DataFolder::Path();
+        DataFolder::Set(dir_.Path());
+    }
+    void TearDown() override {
+        World::Reset();
+        Prefs::ResetForTests();
+        Bindings::ResetStatics();
+        DataFolder::Set(previous_);
+    }
+
+    // Runs a script in a new driver; returns what it printed.
+    std::string Run(const std::string& text, int* status = nullptr) {
+        std::ostringstream out;
+        script::Driver driver({7, &out});
+        int st = driver.Run(text);
+        if (status) *status = st;
+        return out.str();
+    }
+    static std::string LastLine(const std::string& out) {
+        std::string s = out;
+        while (!s.empty() && s.back() == '\n') s.pop_back();
+        return s.substr(s.rfind('\n') == std::string::npos ? 0 : s.rfind('\n') + 1);
+    }
+
+    engine::testing::TempDir dir_;
+    fs::path previous_;
+};
+
+TEST_F(ScriptDriverTest, PrefsAndStaticsWithFailureLinesAndTheSummary) {
+    int status = -1;
+    std::string out =
+        Run("set int Coins 5\n"
+            "set float Rate 0.25\n"
+            "set string \"\" \"empty key\"\n"
+            "expect pref Coins == 5\n"
+            "expect pref Coins == 6\n"
+            "expect pref Rate < 0.3\n"
+            "expect pref \"\" == \"empty key\"\n"
+            "expect pref Coins present\n"
+            "expect pref Nothing absent\n"
+            "expect pref Nothing == 0\n"
+            "expect prefs-count == 3\n"
+            "del Rate\n"
+            "expect pref Rate absent\n"
+            "set int Coins five\n"
+            "set int Big 3000000000\n"
+            "set bool Flag true\n"
+            "global scriptProbeLevel 9\n"
+            "expect global scriptProbeLevel == 9\n"
+            "static ScriptProbe.label \"green pot\"\n"
+            "expect static ScriptProbe.label == \"green pot\"\n"
+            "global noSuchField 1\n"
+            "expect static ScriptProbe.total ~ 1\n"
+            "frobnicate\n",
+            &status);
+    EXPECT_NE(out.find("line 5: expect pref Coins == 6 -- found: 5\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("line 10: expect pref Nothing == 0 -- found: absent\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("line 14: set int Coins five -- cannot run: \"five\" is not a 32-bit integer\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 15: set int Big 3000000000 -- cannot run:"), std::string::npos) << out;
+    EXPECT_NE(out.find("line 16: set bool Flag true -- cannot run:"), std::string::npos) << out;
+    EXPECT_NE(out.find("line 21: global noSuchField 1 -- cannot run: no static field Globals.noSuchField"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 22: expect static ScriptProbe.total ~ 1 -- cannot run:"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 23: frobnicate -- cannot run: unknown command \"frobnicate\""),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(LastLine(out), "9 passed, 8 failed") << out;
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 5);  // the bad set changed nothing
+    EXPECT_EQ(probeLevel, 9);
+
+    EXPECT_EQ(Run("expect pref Coins == 5\n", &status), "1 passed, 0 failed\n");
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(ScriptDriverTest, QuitEndsTheRunAndTheNextOneReopensTheStoreOnTheSameFolder) {
+    std::string out =
+        Run("scene ScriptTestRoom\n"
+            "set int Coins 12\n"
+            "static ScriptProbe.total 40\n"
+            "quit\n"
+            // The ended run's log is still the one the log checks read...
+            "expect log \"probe quit on Pot\"\n"
+            "expect file prefs.db exists\n"
+            // ...until something needs the game again: statics are back, the store reopened.
+            "expect static ScriptProbe.total == 0\n"
+            "expect pref Coins == 12\n"
+            "expect nolog \"probe quit\"\n"
+            "expect scene ScriptTestRoom\n"
+            "scene ScriptTestRoom\n"
+            "expect scene ScriptTestRoom\n");
+    EXPECT_NE(out.find("line 10: expect scene ScriptTestRoom -- found: (no scene)"), std::string::npos)
+        << out;
+    EXPECT_EQ(LastLine(out), "6 passed, 1 failed") << out;
+    // What was set reached the database file, not only memory.
+    Prefs::ResetForTests();
+    ASSERT_TRUE(Prefs::Open(dir_ / "prefs.db"));
+    EXPECT_EQ(Prefs::GetInt("Coins"), 12);
+}
+
+TEST_F(ScriptDriverTest, PauseSavesTheStore) {
+    Run("set int Coins 3\npause\nresume\n");
+    // Detach without saving: only what pause wrote is in the file.
+    Prefs::ResetForTests();
+    ASSERT_TRUE(Prefs::Open(dir_ / "prefs.db"));
+    EXPECT_EQ(Prefs::GetInt("Coins"), 3);
+}
+
+TEST_F(ScriptDriverTest, FreshEmptiesTheFolderTheStoreAndTheStatics) {
+    std::string out =
+        Run("set int Coins 5\n"
+            "static ScriptProbe.total 7\n"
+            "write saves/slot.xml \"<x/>\"\n"
+            "pause\n"
+            "fresh\n"
+            "expect prefs-count == 0\n"
+            "expect file saves/slot.xml absent\n"
+            "expect file saves absent\n"
+            "expect static ScriptProbe.total == 0\n"
+            "quit\n"
+            "expect pref Coins absent\n");
+    EXPECT_EQ(LastLine(out), "5 passed, 0 failed") << out;
+}
+
+TEST_F(ScriptDriverTest, FreshRefusesAFolderThatHoldsTheWorkingFolder) {
+    fs::create_directories(dir_ / "work");
+    std::ofstream(dir_ / "keep.txt") << "mine";
+    fs::path cwd = fs::current_path();
+    fs::current_path(dir_ / "work");
+    std::string out = Run("fresh\n");
+    fs::current_path(cwd);
+    EXPECT_NE(out.find("cannot run: refusing to empty"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(dir_ / "keep.txt"));
+}
+
+TEST_F(ScriptDriverTest, FilesStayInsideTheDataFolder) {
+    fs::path outside = dir_ / "outside";
+    fs::create_directories(dir_ / "data");
+    fs::create_directories(outside);
+    fs::create_symlink(outside, dir_ / "data" / "link");
+    DataFolder::Set(dir_ / "data");
+    std::string out =
+        Run("write notes.txt \"first line\\nsecond \\\"quoted\\\"\"\n"
+            "expect file notes.txt contains \"second \\\"quoted\\\"\"\n"
+            "expect file notes.txt contains \"third\"\n"
+            "write deep/er/file.json \"{}\"\n"
+            "expect file deep/er/file.json exists\n"
+            "rm notes.txt\n"
+            "expect file notes.txt absent\n"
+            "rm notes.txt\n"
+            "write ../escape.txt x\n"
+            "write /tmp/escape.txt x\n"
+            "write a/../../escape.txt x\n"
+            "write link/escape.txt x\n"
+            "rm .\n"
+            "expect file ../data/notes.txt absent\n"
+            "write prefs.db garbage\n"
+            "rm prefs.db-wal\n");
+    for (int line : {9, 10, 11, 12, 13, 14})
+        EXPECT_NE(out.find("line " + std::to_string(line) + ": "), std::string::npos) << line << "\n" << out;
+    EXPECT_NE(out.find("line 3: expect file notes.txt contains \"third\" -- found: \"first line\\nsecond"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 15: write prefs.db garbage -- cannot run: the store is open"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 16: rm prefs.db-wal -- cannot run: the store is open"), std::string::npos)
+        << out;
+    EXPECT_EQ(LastLine(out), "3 passed, 9 failed") << out;
+    EXPECT_FALSE(fs::exists(dir_ / "escape.txt"));
+    EXPECT_FALSE(fs::exists(outside / "escape.txt"));
+    EXPECT_TRUE(fs::exists(dir_ / "data"));
+}
+
+TEST_F(ScriptDriverTest, SceneStepsWaitAndTimeScale) {
+    std::string out =
+        Run("expect scene ScriptTestRoom\n"
+            "scene Nowhere\n"
+            "scene ScriptTestRoom\n"
+            "expect scene ScriptTestRoom\n"
+            "expect static ScriptProbe.steps == 1\n"  // run to the first fixed step
+            "steps 10\n"
+            "expect static ScriptProbe.steps == 11\n"
+            "wait 1\n"
+            "expect static ScriptProbe.steps == 61\n"
+            "time-scale 0\n"
+            "static ScriptProbe.frames 0\n"
+            "wait 1\n"  // unscaled frames of the same count
+            "expect static ScriptProbe.frames == 60\n"
+            "expect static ScriptProbe.steps == 61\n"
+            "steps 1\n"
+            "time-scale 2\n"
+            "expect time-scale == 2\n"
+            "static ScriptProbe.frames 0\n"
+            "wait 1\n"  // one second of game time: 50 steps in 30 frames
+            "expect static ScriptProbe.steps == 111\n"
+            "expect static ScriptProbe.frames == 30\n"
+            "steps -1\n"
+            "wait soon\n"
+            "time-scale -1\n");
+    EXPECT_NE(out.find("line 1: expect scene ScriptTestRoom -- found: (no scene)"), std::string::npos) << out;
+    EXPECT_NE(out.find("line 2: scene Nowhere -- cannot run: no scene named \"Nowhere\""), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 15: steps 1 -- cannot run: no fixed step runs at time scale 0"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 22: "), std::string::npos) << out;
+    EXPECT_NE(out.find("line 23: "), std::string::npos) << out;
+    EXPECT_NE(out.find("line 24: "), std::string::npos) << out;
+    EXPECT_EQ(LastLine(out), "9 passed, 6 failed") << out;
+}
+
+TEST_F(ScriptDriverTest, ObjectsByNamePathAndFieldCallsAndEvents) {
+    std::string out =
+        Run("scene ScriptTestRoom\n"
+            "expect active Room/Shelf/Pot\n"
+            "expect inactive Hidden\n"
+            "expect active Hidden\n"
+            "expect count Leaf == 2\n"
+            "expect prop @ScriptProbe.target x == 7\n"
+            "expect prop Pot x == 3\n"
+            "expect prop Pot y == -2\n"
+            "expect prop Pot z == 0.5\n"
+            "expect prop Pot scale == 2\n"
+            "call ScriptProbe.Add 2 \"green pot\"\n"  // the first active one: Pot, not Hidden
+            "expect log \"probe add green pot on Pot\"\n"
+            "call Pot2 ScriptProbe.Add 3 red\n"
+            "expect static ScriptProbe.total == 5\n"
+            "expect static ScriptProbe.label == red\n"
+            "raise ScriptProbe.Changed\n"
+            "expect log-count \"changed raised\" == 1\n"
+            "call ScriptProbe.Add 1\n"
+            "call Leaf ScriptProbe.Add 1 x\n"
+            "call Ghost ScriptProbe.Add 1 x\n"
+            "call ScriptProbe.Remove\n"
+            "raise ScriptProbe.Gone\n"
+            "expect active Ghost\n"
+            "expect prop Pot nosuch == 1\n"
+            "expect prop Pot x\n");
+    EXPECT_NE(out.find("line 4: expect active Hidden -- found: inactive\n"), std::string::npos) << out;
+    EXPECT_NE(
+        out.find(
+            "line 18: call ScriptProbe.Add 1 -- cannot run: ScriptProbe.Add takes 2 argument(s), 1 given"),
+        std::string::npos)
+        << out;
+    EXPECT_NE(
+        out.find("line 19: call Leaf ScriptProbe.Add 1 x -- cannot run: Leaf has no ScriptProbe component"),
+        std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 20: call Ghost ScriptProbe.Add 1 x -- cannot run: no object \"Ghost\""),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 21: call ScriptProbe.Remove -- cannot run: no method ScriptProbe.Remove"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 22: raise ScriptProbe.Gone -- cannot run: no event ScriptProbe.Gone"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 23: expect active Ghost -- cannot run: no object \"Ghost\""), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 24: expect prop Pot nosuch == 1 -- cannot run:"), std::string::npos) << out;
+    EXPECT_EQ(LastLine(out), "12 passed, 9 failed") << out;
+}
+
+TEST_F(ScriptDriverTest, ResolveObjectPrefersActiveObjects) {
+    World::LoadSceneNow("ScriptTestRoom");
+    Object* active = script::ResolveObject("Leaf");
+    ASSERT_NE(active, nullptr);
+    EXPECT_TRUE(active->activeInHierarchy());
+    EXPECT_EQ(script::ResolveObject("Room/Shelf/Pot2")->name, "Pot2");
+    EXPECT_EQ(script::ResolveObject("Room/Nope"), nullptr);
+    EXPECT_EQ(script::ResolveObject("@ScriptProbe.missing"), nullptr);
+    EXPECT_EQ(script::ResolveObject("@ScriptProbe"), nullptr);
+    EXPECT_EQ(script::ResolveObject(""), nullptr);
+    // The held object is destroyed: the field reads empty, no dangling object.
+    World::Destroy(script::ResolveObject("@ScriptProbe.target"));
+    World::Frame(1.0 / 60);
+    EXPECT_EQ(script::ResolveObject("@ScriptProbe.target"), nullptr);
+}
+
+TEST_F(ScriptDriverTest, LogChecksSeeOnlyTheCurrentRun) {
+    Log::Info("before the run: alpha");
+    std::string out =
+        Run("expect nolog alpha\n"
+            "expect log alpha\n"
+            "scene ScriptTestRoom\n"
+            "call ScriptProbe.Add 1 beta\n"
+            "call ScriptProbe.Add 1 beta\n"
+            "expect log-count \"add beta\" == 2\n"
+            "expect log-count \"add beta\" > 2\n"
+            "fresh\n"
+            "expect nolog beta\n");
+    EXPECT_NE(out.find("line 2: expect log alpha -- found: no such line since the run began"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 7: expect log-count \"add beta\" > 2 -- found: 2"), std::string::npos) << out;
+    EXPECT_EQ(LastLine(out), "3 passed, 2 failed") << out;
+}
+
+TEST_F(ScriptDriverTest, DumpsPrefsStaticsAndTheTree) {
+    std::string out =
+        Run("scene ScriptTestRoom\n"
+            "set int Coins 5\n"
+            "set string Name \"a b\"\n"
+            "dump prefs\n"
+            "dump globals\n"
+            "dump tree\n"
+            "dump everything\n");
+    EXPECT_NE(out.find("\"Coins\" int = 5\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"Name\" string = \"a b\"\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Globals.scriptProbeLevel = 4\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Hidden (off) {ScriptProbe}\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\n    Pot {ScriptProbe}\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("line 7: dump everything -- cannot run:"), std::string::npos) << out;
+}
+
+TEST_F(ScriptDriverTest, RegisteredCommandsChecksAndPropsAreDispatched) {
+    std::vector<std::string> seen;
+    script::RegisterCommand("test-echo", [&](const script::Args& a, std::string& error) {
+        if (a.empty()) {
+            error = "nothing to echo";
+            return false;
+        }
+        seen.insert(seen.end(), a.begin(), a.end());
+        return true;
+    });
+    script::RegisterCommand(
+        "test-throw", [](const script::Args&, std::string&) -> bool { throw std::runtime_error("boom"); });
+    script::RegisterExpect("test-even", [](const script::Args& a, std::string& found, std::string& error) {
+        if (a.size() != 1) {
+            error = "one number";
+            return false;
+        }
+        found = a[0];
+        return std::stoi(a[0]) % 2 == 0;
+    });
+    script::RegisterProp("test-name", [](Object& o, std::string& value, std::string& error) {
+        if (o.name == "Room") {
+            error = "Room has no test-name";
+            return false;
+        }
+        value = o.name;
+        return true;
+    });
+    std::string out =
+        Run("scene ScriptTestRoom\n"
+            "test-echo a \"b c\"\n"
+            "test-echo\n"
+            "test-throw\n"
+            "expect test-even 4\n"
+            "expect test-even 3\n"
+            "expect test-even\n"
+            "expect prop Pot test-name == Pot\n"
+            "expect prop Room test-name == Room\n"
+            "expect test-unknown 1\n");
+    script::UnregisterCommand("test-echo");
+    script::UnregisterCommand("test-throw");
+    script::UnregisterExpect("test-even");
+    script::UnregisterProp("test-name");
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b c"}));
+    EXPECT_NE(out.find("line 3: test-echo -- cannot run: nothing to echo"), std::string::npos) << out;
+    EXPECT_NE(out.find("line 4: test-throw -- cannot run: boom"), std::string::npos) << out;
+    EXPECT_NE(out.find("line 6: expect test-even 3 -- found: 3"), std::string::npos) << out;
+    EXPECT_NE(out.find("line 7: expect test-even -- cannot run: one number"), std::string::npos) << out;
+    EXPECT_NE(out.find("line 9: expect prop Room test-name == Room -- cannot run: Room has no test-name"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 10: expect test-unknown 1 -- cannot run: unknown check"), std::string::npos)
+        << out;
+    EXPECT_EQ(LastLine(out), "2 passed, 6 failed") << out;
+    EXPECT_EQ(script::FindCommand("test-echo"), nullptr);
+}
+
+TEST_F(ScriptDriverTest, MonkeyTapsOnlyWhatIsHittableAndRepeatsWithTheSeed) {
+    InstallInput();
+    std::vector<std::string>& clicks = Clicker::clicks;
+    clicks.clear();
+    int status = -1;
+    std::string out = Run("scene ScriptTapRoom\nmonkey 30\nmonkey soon\n", &status);
+    std::vector<std::string> first = clicks;
+    clicks.clear();
+    Run("fresh\nscene ScriptTapRoom\nmonkey 30\n");
+
+    EXPECT_EQ(LastLine(out), "1 passed, 1 failed") << out;
+    EXPECT_GE(first.size(), 20u);  // one to three actions a second, most of them taps
+    EXPECT_LE(first.size(), 100u);
+    std::size_t far = 0;
+    for (const std::string& c : first) {
+        EXPECT_TRUE(c == "Panel" || c == "Far") << c;  // never the hidden or the disabled one
+        far += c == "Far";
+    }
+    EXPECT_GT(far, 0u);
+    EXPECT_EQ(clicks, first);  // the same seed taps the same way
+    EXPECT_TRUE(Log::Contains("monkey: "));
+}
+
+TEST_F(ScriptDriverTest, MonkeyWithNothingToTapStillRunsTheTime) {
+    std::string out = Run("scene ScriptTestRoom\nmonkey 2\nexpect static ScriptProbe.steps >= 100\n");
+    EXPECT_EQ(LastLine(out), "2 passed, 0 failed") << out;
+}
+
+}  // namespace
