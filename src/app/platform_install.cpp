@@ -7,6 +7,7 @@
 #include "platform/media/media.h"
 #include "platform/save/prefs.h"
 #include "platform/services/services.h"
+#include "platform/ui/ui.h"
 
 namespace engine::app {
 
@@ -20,7 +21,7 @@ void InstallPlatform(const PlatformOptions& options) {
     World::AddSystem(Phase::SceneChange, [] { Prefs::Save(); });
     World::AddSystem(Phase::Draw, [] { Prefs::Tick(Time::unscaledDeltaTime()); });
 
-    InstallInput();
+    InstallUi();  // input, tweens, the draw list and the UI script commands
     InstallMedia();
     ServicesOptions services;
     services.testForms = options.testForms;

@@ -1,0 +1,26 @@
+#pragma once
+// A list of every live instance of a platform class, in construction order, for the
+// systems that walk them each frame (tweens, widgets, colliders, cameras). Members add
+// themselves in their constructor and leave in their destructor. The list itself is never
+// freed, so members destroyed at program exit still find it.
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+template <class T>
+class Registry {
+public:
+    static std::vector<T*>& List() {
+        static auto* list = new std::vector<T*>();
+        return *list;
+    }
+    static void Add(T* p) { List().push_back(p); }
+    static void Remove(T* p) {
+        auto& l = List();
+        auto it = std::find(l.rbegin(), l.rend(), p);
+        if (it != l.rend()) l.erase(std::next(it).base());
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "platform/ui/tools.h"
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/widget.h"
+
+namespace engine {
+namespace {
+
+void Show(Object* obj) {
+    bool anyShown = false;
+    for (Object* c : obj->children())
+        if (c->activeSelf()) anyShown = true;
+    // Children first, so that the whole tree comes alive in one pass, in creation order.
+    if (!anyShown) {
+        std::vector<Object*> kids = obj->children();
+        for (Object* c : kids) Show(c);
+    }
+    obj->SetActive(true);
+}
+
+}  // namespace
+
+void UITools::SetActive(Object* obj, bool show) {
+    if (!obj || obj->IsDestroying()) return;
+    if (show)
+        Show(obj);
+    else
+        obj->SetActive(false);
+}
+
+Object* UITools::AddChild(Object* parent, std::string_view name) {
+    Object* o = World::CreateObject(std::string(name), parent);
+    return o;
+}
+
+Object* UITools::AddChildFromTemplate(Object* parent, std::string_view path) {
+    return World::AddChildFromTemplate(parent, path);
+}
+
+void UITools::Destroy(Object* obj) {
+    if (!obj || obj->IsDestroying()) return;
+    // Detached from an inactive parent, the object must not come alive on its own.
+    if (!obj->activeInHierarchy()) obj->SetActive(false);
+    obj->SetParent(nullptr, true);
+    World::Destroy(obj);
+}
+
+void UITools::RestartWidgets(Object* parent) {
+    if (!parent) return;
+    for (UIWidget* w : parent->GetComponentsInChildren<UIWidget>())
+        if (!w->IsDead()) w->OnStart();
+}
+
+Vec3 UITools::WorldToLocal(const Object* uiObj, Vec3 worldPos, const Camera* worldCam, const Camera* uiCam) {
+    if (!uiObj) return worldPos;
+    Vec2 canvas =
+        worldCam ? Vec2{worldCam->WorldToScreenPoint(worldPos).x, worldCam->WorldToScreenPoint(worldPos).y}
+                 : WorldToCanvas(Camera::MainView(), worldPos);
+    Vec3 ui;
+    if (uiCam && uiCam->IsUiCamera())
+        ui = uiCam->ScreenToWorldPoint({canvas.x, canvas.y, 0});
+    else
+        ui = CanvasToObjectSpace(*uiObj, canvas);
+    const Object* parent = uiObj->parent();
+    Vec3 local = parent ? parent->WorldToLocal(ui) : ui;
+    local.z = 0;
+    return local;
+}
+
+void UITools::OverlayPosition(Object* uiObj, Vec3 worldPos, const Camera* worldCam, const Camera* uiCam) {
+    if (!uiObj) return;
+    Vec3 local = WorldToLocal(uiObj, worldPos, worldCam, uiCam);
+    uiObj->localPosition = {local.x, local.y, uiObj->localPosition.z};
+}
+
+// ---- builders ------------------------------------------------------------------------
+
+UIRoot* MakeUiRoot(std::string name) {
+    Object* o = World::CreateObject(std::move(name), nullptr, Layer::UI);
+    auto* root = o->AddComponent<UIRoot>();
+    Object* cam = World::CreateObject("UICamera", o);
+    cam->AddComponent<Camera>()->orthographicSize = kVirtualHeight / 2.0f;
+    return root;
+}
+
+namespace {
+Object* Child(Object* parent, std::string name, Vec2 pos) {
+    Object* o = World::CreateObject(std::move(name), parent);
+    o->localPosition = {pos.x, pos.y, 0};
+    return o;
+}
+template <class W>
+W* Sized(Object* o, Vec2 size, int depth) {
+    auto* w = o->AddComponent<W>();
+    w->width = size.x;
+    w->height = size.y;
+    w->depth = depth;
+    return w;
+}
+}  // namespace
+
+UISprite* MakeSprite(Object* parent, std::string name, std::string sprite, Vec2 pos, Vec2 size, int depth) {
+    auto* s = Sized<UISprite>(Child(parent, std::move(name), pos), size, depth);
+    s->spriteName = std::move(sprite);
+    return s;
+}
+
+UILabel* MakeLabel(Object* parent, std::string name, std::string text, Vec2 pos, Vec2 size, int fontSize,
+                   int depth) {
+    auto* l = Sized<UILabel>(Child(parent, std::move(name), pos), size, depth);
+    l->text = std::move(text);
+    l->fontSize = fontSize;
+    return l;
+}
+
+BoxCollider* AddCollider(Object* obj) {
+    return obj ? obj->AddComponent<BoxCollider>() : nullptr;
+}
+
+UIButton* MakeButton(Object* parent, std::string name, std::string sprite, Vec2 pos, Vec2 size,
+                     Behaviour* target, std::string_view method, BindArgs args, int depth) {
+    UISprite* s = MakeSprite(parent, std::move(name), sprite, pos, size, depth);
+    Object* o = s->gameObject();
+    AddCollider(o);
+    auto* b = o->AddComponent<UIButton>();
+    b->SetNormalSprite(sprite);
+    if (!method.empty()) {
+        if (target)
+            b->onClick.Bind(target, method, std::move(args));
+        else
+            b->onClick.Bind(method, std::move(args));
+    }
+    return b;
+}
+
+Text* MakeText(Object* parent, std::string name, std::string text, Vec2 pos, Vec2 size, int fontSize,
+               int depth) {
+    auto* t = Sized<Text>(Child(parent, std::move(name), pos), size, depth);
+    t->text = std::move(text);
+    t->fontSize = fontSize;
+    return t;
+}
+
+Image* MakeImage(Object* parent, std::string name, std::string sprite, Vec2 pos, Vec2 size, int depth) {
+    auto* i = Sized<Image>(Child(parent, std::move(name), pos), size, depth);
+    i->spriteName = std::move(sprite);
+    return i;
+}
+
+Button* MakeEngineButton(Object* parent, std::string name, std::string sprite, Vec2 pos, Vec2 size,
+                         Behaviour* target, std::string_view method, BindArgs args, int depth) {
+    Image* i = MakeImage(parent, std::move(name), std::move(sprite), pos, size, depth);
+    Object* o = i->gameObject();
+    AddCollider(o);
+    auto* b = o->AddComponent<Button>();
+    if (!method.empty()) {
+        if (target)
+            b->onClick.Bind(target, method, std::move(args));
+        else
+            b->onClick.Bind(method, std::move(args));
+    }
+    return b;
+}
+
+SpriteRenderer* MakeWorldSprite(Object* parent, std::string name, std::string sprite, Vec3 pos, Vec2 size,
+                                int sortingOrder, bool collider) {
+    Object* o = World::CreateObject(std::move(name), parent, parent ? parent->layer : Layer::World);
+    o->localPosition = pos;
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->spriteName = std::move(sprite);
+    r->width = size.x;
+    r->height = size.y;
+    r->sortingOrder = sortingOrder;
+    if (collider) AddCollider(o);
+    return r;
+}
+
+WorldText* MakeWorldText(Object* parent, std::string name, std::string text, Vec3 pos, int fontSize,
+                         int sortingOrder) {
+    Object* o = World::CreateObject(std::move(name), parent, parent ? parent->layer : Layer::World);
+    o->localPosition = pos;
+    auto* t = o->AddComponent<WorldText>();
+    t->text = std::move(text);
+    t->fontSize = fontSize;
+    t->sortingOrder = sortingOrder;
+    return t;
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// The toolkit's tree operations, and one-line builders for the scenes.
+#include <string>
+#include <string_view>
+
+#include "platform/core/bindings.h"
+#include "platform/core/object.h"
+#include "platform/input/camera.h"
+
+namespace engine {
+
+class UISprite;
+class UILabel;
+class UIButton;
+class Text;
+class Image;
+class Button;
+class SpriteRenderer;
+class WorldText;
+class BoxCollider;
+class UIRoot;
+
+class UITools {
+public:
+    // The show rule. Showing an object also shows all of its children (each by this same
+    // rule) when none of its children is shown, a child counting as shown when its own
+    // active flag is set; when at least one is shown, only the object itself is switched on.
+    // Hiding switches off the object alone. Plain activation is Object::SetActive.
+    static void SetActive(Object* obj, bool show);
+    // Adds an empty child named "GameObject" (or `name`), or a template's tree under its
+    // plain name: local position 0, no rotation, unit scale, the parent's layer, active.
+    static Object* AddChild(Object* parent, std::string_view name = "GameObject");
+    static Object* AddChildFromTemplate(Object* parent, std::string_view templatePath);
+    // Takes the object out of its parent at once (so child counts drop now) and destroys it
+    // at the end of the frame.
+    static void Destroy(Object* obj);
+    // Runs the start step of every widget under (and on) a parent again.
+    static void RestartWidgets(Object* parent);
+    // The local position, in the space of `uiObj`'s parent, of the point on the canvas
+    // where the world camera shows `worldPos` (the overlay placement). Null cameras: the
+    // main camera and the UI tree of uiObj.
+    static Vec3 WorldToLocal(const Object* uiObj, Vec3 worldPos, const Camera* worldCam = nullptr,
+                             const Camera* uiCam = nullptr);
+    // Places uiObj over worldPos, keeping its local z.
+    static void OverlayPosition(Object* uiObj, Vec3 worldPos, const Camera* worldCam = nullptr,
+                                const Camera* uiCam = nullptr);
+};
+
+inline void UiShow(Object* obj) {
+    UITools::SetActive(obj, true);
+}
+inline void UiHide(Object* obj) {
+    UITools::SetActive(obj, false);
+}
+
+// ---- builders: one line per widget for the scene code ---------------------------------
+
+// A UI root (canvas): an object in the UI layer whose local (0,0) is the canvas centre.
+UIRoot* MakeUiRoot(std::string name = "UI Root");
+UISprite* MakeSprite(Object* parent, std::string name, std::string sprite, Vec2 pos, Vec2 size,
+                     int depth = 0);
+UILabel* MakeLabel(Object* parent, std::string name, std::string text, Vec2 pos, Vec2 size = {300, 60},
+                   int fontSize = 28, int depth = 0);
+// A sprite with a collider and a button whose click list holds `method` ("Class.Method") of
+// `target`; with a null target, of the first active component of that class at the tap.
+UIButton* MakeButton(Object* parent, std::string name, std::string sprite, Vec2 pos, Vec2 size,
+                     Behaviour* target, std::string_view method, BindArgs args = {}, int depth = 0);
+Text* MakeText(Object* parent, std::string name, std::string text, Vec2 pos, Vec2 size = {300, 60},
+               int fontSize = 28, int depth = 0);
+Image* MakeImage(Object* parent, std::string name, std::string sprite, Vec2 pos, Vec2 size, int depth = 0);
+// An image with a collider and an engine-style button.
+Button* MakeEngineButton(Object* parent, std::string name, std::string sprite, Vec2 pos, Vec2 size,
+                         Behaviour* target, std::string_view method, BindArgs args = {}, int depth = 0);
+// A room sprite (world units), optionally with a collider of its size.
+SpriteRenderer* MakeWorldSprite(Object* parent, std::string name, std::string sprite, Vec3 pos, Vec2 size,
+                                int sortingOrder = 0, bool collider = false);
+WorldText* MakeWorldText(Object* parent, std::string name, std::string text, Vec3 pos, int fontSize = 28,
+                         int sortingOrder = 0);
+// A collider that takes the size of the widget on the object.
+BoxCollider* AddCollider(Object* obj);
+
+}  // namespace engine

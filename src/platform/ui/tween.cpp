@@ -1,0 +1,226 @@
+#include "platform/ui/tween.h"
+
+#include <cmath>
+
+#include "platform/core/time.h"
+#include "platform/input/registry.h"
+#include "platform/ui/tools.h"
+#include "platform/ui/widget.h"
+
+namespace engine {
+namespace {
+
+constexpr double kEndEps = 1e-5;  // float steps that add up to the duration count as the end
+constexpr float kPi = 3.14159265358979f;
+
+std::vector<Ref<UITweener>>& CurrentStack() {
+    static auto* s = new std::vector<Ref<UITweener>>();
+    return *s;
+}
+
+float Ease(UITweener::Method m, float f) {
+    switch (m) {
+        case UITweener::Method::EaseIn:
+            return 1 - std::sin(0.5f * kPi * (1 - f));
+        case UITweener::Method::EaseOut:
+            return std::sin(0.5f * kPi * f);
+        case UITweener::Method::EaseInOut:
+            return f - std::sin(f * 2 * kPi) / (2 * kPi);
+        default:
+            return f;
+    }
+}
+
+}  // namespace
+
+UITweener::UITweener() {
+    Registry<UITweener>::Add(this);
+}
+UITweener::~UITweener() {
+    Registry<UITweener>::Remove(this);
+}
+
+UITweener* UITweener::current() {
+    auto& s = CurrentStack();
+    return s.empty() ? nullptr : s.back().Get();
+}
+
+void UITweener::SetTweenFactor(float f) {
+    factor_ = Clamp01(f);
+    Sample(static_cast<float>(factor_), false);
+}
+
+void UITweener::Play(bool forward) {
+    forward_ = forward;
+    enabled = true;
+}
+
+void UITweener::ResetToBeginning() {
+    begun_ = false;
+    factor_ = forward_ ? 0 : 1;
+    Sample(static_cast<float>(factor_), false);
+}
+
+void UITweener::Sample(float f, bool finished) {
+    if (!gameObject()) return;
+    OnUpdate(Ease(method, Clamp01(f)), finished);
+}
+
+void UITweener::Advance(float delta) {
+    if (!begun_) {
+        begun_ = true;
+        delayLeft_ = delay;
+    }
+    if (delayLeft_ > 0) {
+        delayLeft_ -= delta;
+        if (delayLeft_ > 0) return;
+        delta = -delayLeft_;
+        delayLeft_ = 0;
+    }
+    double step = duration > 0 ? delta / static_cast<double>(duration) : 2.0;
+    factor_ += forward_ ? step : -step;
+
+    if (style == Style::Loop) {
+        if (factor_ >= 1) factor_ -= std::floor(factor_);
+        if (factor_ < 0) factor_ -= std::floor(factor_);
+    } else if (style == Style::PingPong) {
+        if (factor_ > 1) {
+            factor_ = 1 - (factor_ - std::floor(factor_));
+            forward_ = false;
+        } else if (factor_ < 0) {
+            factor_ = -factor_;
+            factor_ -= std::floor(factor_);
+            forward_ = true;
+        }
+    }
+    bool done = style == Style::Once && (forward_ ? factor_ >= 1 - kEndEps : factor_ <= kEndEps);
+    if (!done) {
+        Sample(static_cast<float>(factor_), false);
+        return;
+    }
+    factor_ = forward_ ? 1 : 0;
+    Sample(static_cast<float>(factor_), true);
+    enabled = false;
+    CurrentStack().push_back(Ref<UITweener>(this));
+    onFinished.Dispatch();
+    CurrentStack().pop_back();
+}
+
+void AdvanceTweens() {
+    // A snapshot: completion handlers may create or remove tweens.
+    std::vector<Ref<UITweener>> list(Registry<UITweener>::List().begin(), Registry<UITweener>::List().end());
+    float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
+    for (auto& r : list) {
+        UITweener* t = r.Get();
+        if (!t || t->IsDead() || !t->enabled || !t->gameObject() || !t->gameObject()->activeInHierarchy())
+            continue;
+        t->Advance(t->ignoreTimeScale ? unscaled : scaled);
+    }
+}
+
+// ---- value tweens -------------------------------------------------------------------
+
+Vec3 TweenPosition::value() const {
+    if (!gameObject()) return {};
+    return worldSpace ? gameObject()->position() : gameObject()->localPosition;
+}
+void TweenPosition::SetValue(Vec3 v) {
+    if (!gameObject()) return;
+    if (worldSpace)
+        gameObject()->SetPosition(v);
+    else
+        gameObject()->localPosition = v;
+}
+
+Vec3 TweenRotation::value() const {
+    return gameObject() ? gameObject()->localEulerAngles : Vec3{};
+}
+void TweenRotation::SetValue(Vec3 v) {
+    if (gameObject()) gameObject()->localEulerAngles = v;
+}
+
+Vec3 TweenScale::value() const {
+    return gameObject() ? gameObject()->localScale : Vec3{1, 1, 1};
+}
+void TweenScale::SetValue(Vec3 v) {
+    if (gameObject()) gameObject()->localScale = v;
+}
+
+float TweenAlpha::value() const {
+    if (!gameObject()) return 1;
+    if (auto* p = gameObject()->GetComponent<UIPanel>()) return p->alpha;
+    if (auto* w = gameObject()->GetComponent<UIWidget>()) return w->alpha();
+    return 1;
+}
+void TweenAlpha::SetValue(float a) {
+    if (!gameObject()) return;
+    if (auto* p = gameObject()->GetComponent<UIPanel>()) {
+        p->alpha = Clamp01(a);
+    } else if (auto* w = gameObject()->GetComponent<UIWidget>()) {
+        w->SetAlpha(a);
+    }
+}
+
+Color TweenColor::value() const {
+    if (!gameObject()) return {};
+    auto* w = gameObject()->GetComponent<UIWidget>();
+    return w ? w->color : Color{};
+}
+void TweenColor::SetValue(Color c) {
+    if (!gameObject()) return;
+    if (auto* w = gameObject()->GetComponent<UIWidget>()) w->color = c;
+}
+
+// ---- UIPlayTween ----------------------------------------------------------------------
+
+std::vector<UITweener*> UIPlayTween::Tweens() const {
+    std::vector<UITweener*> out;
+    Object* target = tweenTarget ? tweenTarget.Get() : gameObject();
+    if (!target) return out;
+    auto all = includeChildren ? target->GetComponentsInChildren<UITweener>(true)
+                               : target->GetComponents<UITweener>();
+    for (UITweener* t : all)
+        if (t->tweenGroup == tweenGroup) out.push_back(t);
+    return out;
+}
+
+void UIPlayTween::Play(bool forward) {
+    Object* target = tweenTarget ? tweenTarget.Get() : gameObject();
+    if (!target) return;
+    if (!target->activeInHierarchy()) {
+        if (!showTargetOnPlay) return;
+        UITools::SetActive(target, true);
+    }
+    forward_ = forward;
+    playing_.clear();
+    for (UITweener* t : Tweens()) {
+        if (!t->gameObject()->activeInHierarchy()) continue;
+        if (resetOnPlay) {
+            t->Play(forward);
+            t->ResetToBeginning();
+        }
+        t->Play(forward);
+        t->onFinished.Add(this, "UIPlayTween.OnTweenFinished", [this] { OnTweenFinished(); });
+        playing_.push_back(Ref<UITweener>(t));
+    }
+    if (playing_.empty()) OnTweenFinished();
+}
+
+void UIPlayTween::OnTweenFinished() {
+    for (auto& r : playing_)
+        if (UITweener* t = r.Get(); t && t->enabled) return;  // some still play
+    for (auto& r : playing_)
+        if (UITweener* t = r.Get()) t->onFinished.Remove(this, "UIPlayTween.OnTweenFinished");
+    playing_.clear();
+    Object* target = tweenTarget ? tweenTarget.Get() : gameObject();
+    if (target && ((disableWhenFinished == DisableCondition::DisableAfterForward && forward_) ||
+                   (disableWhenFinished == DisableCondition::DisableAfterReverse && !forward_)))
+        UITools::SetActive(target, false);
+    onFinished.Dispatch();
+}
+
+void UIPlayTween::OnClick() {
+    if (enabled && trigger == Trigger::OnClick) Play(clickPlaysForward);
+}
+
+}  // namespace engine

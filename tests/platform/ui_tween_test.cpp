@@ -1,0 +1,148 @@
+#include "ui_fixture.h"
+
+using namespace engine;
+using J = std::vector<std::string>;
+
+namespace {
+TweenPosition* MakeMover(const char* name, bool scaled) {
+    Object* o = World::CreateObject(name);
+    auto* t = o->AddComponent<TweenPosition>();
+    t->from = {0, 0, 0};
+    t->to = {100, 0, 0};
+    t->duration = 0.5f;
+    t->ignoreTimeScale = !scaled;
+    return t;
+}
+}  // namespace
+
+TEST_F(UiTest, TweensRunOnUnscaledTimeUnlessMarkedScaled) {
+    TweenPosition* ui = MakeMover("Menu", false);
+    TweenPosition* scaled = MakeMover("Game", true);
+    Time::SetTimeScale(0);
+    Frames(15);  // a quarter of a second
+    EXPECT_NEAR(ui->gameObject()->localPosition.x, 50, 0.01);
+    EXPECT_EQ(scaled->tweenFactor(), 0);
+    Frames(15);
+    EXPECT_FALSE(ui->enabled);  // done: enabled means playing
+    EXPECT_EQ(ui->gameObject()->localPosition.x, 100);
+    EXPECT_TRUE(scaled->enabled);
+    Time::SetTimeScale(1);
+    Frames(30);
+    EXPECT_EQ(scaled->gameObject()->localPosition.x, 100);
+}
+
+TEST_F(UiTest, CompletionListRunsAtTheEndOfEachPlay) {
+    J j;
+    TweenPosition* t = MakeMover("Panel", false);
+    auto* c = t->gameObject()->AddComponent<Clicker>(&j, "done");
+    t->onFinished.Add(c, "Hit");
+    Frames(29);
+    EXPECT_TRUE(j.empty());
+    Frames(1);  // 0.5 s
+    EXPECT_EQ(j, (J{"done"}));
+    EXPECT_EQ(t->tweenFactor(), 1);
+
+    // Backward to the start, the same list again.
+    t->PlayBackward();
+    EXPECT_TRUE(t->enabled);
+    Frames(30);
+    EXPECT_EQ(j, (J{"done", "done"}));
+    EXPECT_EQ(t->gameObject()->localPosition.x, 0);
+
+    // Cleared, nothing runs; from and to set at run time take effect.
+    t->onFinished.Clear();
+    t->from = {0, 10, 0};
+    t->to = {0, 20, 0};
+    t->PlayForward();
+    t->ResetToBeginning();
+    EXPECT_EQ(t->gameObject()->localPosition.y, 10);
+    Frames(30);
+    EXPECT_EQ(t->gameObject()->localPosition.y, 20);
+    EXPECT_EQ(j.size(), 2u);
+}
+
+TEST_F(UiTest, LoopAndPingPongKeepPlaying) {
+    Object* o = World::CreateObject("Gauge");
+    auto* blink = o->AddComponent<TweenAlpha>();
+    auto* sprite = o->AddComponent<UISprite>();
+    blink->from = 1;
+    blink->to = 0;
+    blink->duration = 1;
+    blink->style = UITweener::Style::PingPong;
+    auto* spin = World::CreateObject("Fan")->AddComponent<TweenRotation>();
+    spin->to = {0, 0, 360};
+    spin->duration = 1;
+    spin->style = UITweener::Style::Loop;
+    Frames(90);  // 1.5 s
+    EXPECT_NEAR(blink->tweenFactor(), 0.5, 1e-3);
+    EXPECT_FALSE(blink->IsForward());
+    EXPECT_NEAR(sprite->alpha(), 0.5, 1e-3);
+    EXPECT_NEAR(spin->tweenFactor(), 0.5, 1e-3);
+    EXPECT_TRUE(blink->enabled && spin->enabled);
+
+    // Stopped, it stays where it is; an inactive object's tween does not advance either.
+    blink->Stop();
+    spin->gameObject()->SetActive(false);
+    Frames(30);
+    EXPECT_NEAR(blink->tweenFactor(), 0.5, 1e-3);
+    EXPECT_NEAR(spin->tweenFactor(), 0.5, 1e-3);
+}
+
+TEST_F(UiTest, TweenPlayerPlaysItsGroupAndHidesAfterReverse) {
+    J j;
+    Object* popup = World::CreateObject("Popup", nullptr, Layer::UI);
+    Object* panel = World::CreateObject("Panel", popup);
+    auto* scale = panel->AddComponent<TweenScale>();
+    scale->from = {0, 0, 0};
+    scale->duration = 0.2f;
+    scale->enabled = false;
+    auto* fade = panel->AddComponent<TweenAlpha>();
+    fade->from = 0;
+    fade->duration = 0.4f;
+    fade->enabled = false;
+    auto* other = panel->AddComponent<TweenPosition>();
+    other->tweenGroup = 1;
+    other->enabled = false;
+    popup->SetActive(false);
+
+    Object* ctl = World::CreateObject("Controller");
+    auto* player = ctl->AddComponent<UIPlayTween>();
+    auto* c = ctl->AddComponent<Clicker>(&j, "finished");
+    player->tweenTarget = popup;
+    player->includeChildren = true;
+    player->resetOnPlay = true;
+    player->disableWhenFinished = UIPlayTween::DisableCondition::DisableAfterReverse;
+    player->onFinished.Add(c, "Hit");
+
+    player->PlayForward();
+    EXPECT_TRUE(popup->activeSelf());  // shown to play
+    EXPECT_TRUE(scale->enabled && fade->enabled);
+    EXPECT_FALSE(other->enabled);  // another group
+    Frames(12);
+    EXPECT_TRUE(j.empty());  // the fade still runs
+    Frames(12);
+    EXPECT_EQ(j, (J{"finished"}));
+    EXPECT_TRUE(popup->activeSelf());
+
+    player->PlayReverse();
+    Frames(25);
+    EXPECT_EQ(j, (J{"finished", "finished"}));
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_EQ(panel->localScale, (Vec3{0, 0, 0}));
+}
+
+TEST_F(UiTest, PanelAlphaFadesTheWidgetsUnderIt) {
+    UIRoot* root = MakeUiRoot();
+    Object* menu = World::CreateObject("Menu", root->gameObject());
+    auto* panel = menu->AddComponent<UIPanel>();
+    UISprite* s = MakeSprite(menu, "Bg", "Panel", {0, 0}, {100, 100});
+    s->SetAlpha(0.5f);
+    auto* fade = menu->AddComponent<TweenAlpha>();
+    fade->from = 1;
+    fade->to = 0.5f;
+    fade->duration = 0.1f;
+    Frames(10);
+    EXPECT_FLOAT_EQ(panel->alpha, 0.5f);
+    EXPECT_FLOAT_EQ(s->FinalAlpha(), 0.25f);
+    EXPECT_FLOAT_EQ(s->alpha(), 0.5f);
+}
