@@ -2,13 +2,15 @@
 
 namespace engine {
 
+// Never destroyed: objects still alive at program exit free their slots during static
+// teardown, after any ordinary static here would already be gone.
 std::vector<HandleTable::Slot>& HandleTable::Slots() {
-    static std::vector<Slot> slots;
-    return slots;
+    static auto* slots = new std::vector<Slot>;
+    return *slots;
 }
 std::vector<std::uint32_t>& HandleTable::FreeList() {
-    static std::vector<std::uint32_t> list;
-    return list;
+    static auto* list = new std::vector<std::uint32_t>;
+    return *list;
 }
 
 std::uint32_t HandleTable::Alloc(Handled* p) {
