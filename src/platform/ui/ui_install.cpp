@@ -1,5 +1,6 @@
 #include "platform/core/bindings.h"
 #include "platform/core/world.h"
+#include "platform/media/animation.h"
 #include "platform/ui/ui.h"
 
 namespace engine {
@@ -54,6 +55,16 @@ void InstallUi() {
     World::AddSystem(Phase::Reset, [] { CurrentDrawList().Clear(); });
     RegisterBindings();
     InstallUiScriptCommands();
+    // Animation clips colour and fade an object through its widget.
+    AnimationHooks::getColor = [](Object& o, Color& c) {
+        auto* w = o.GetComponent<UIWidget>();
+        if (!w) return false;
+        c = w->color;
+        return true;
+    };
+    AnimationHooks::setColor = [](Object& o, Color c) {
+        if (auto* w = o.GetComponent<UIWidget>()) w->color = c;
+    };
 }
 
 }  // namespace engine

@@ -183,10 +183,10 @@ Object* FindAnyNamed(std::string_view name) {
 }
 }  // namespace
 
-Object* ResolveObject(std::string_view spec) {
-    if (spec.empty()) return nullptr;
-    if (spec[0] == '@') {
-        std::string_view qualified = spec.substr(1);
+Object* ResolveObject(std::string_view objName) {
+    if (objName.empty()) return nullptr;
+    if (objName[0] == '@') {
+        std::string_view qualified = objName.substr(1);
         auto dot = qualified.find('.');
         if (dot == std::string_view::npos || dot == 0 || dot + 1 == qualified.size()) return nullptr;
         const auto* get = Bindings::FindObjectField(qualified);
@@ -196,15 +196,15 @@ Object* ResolveObject(std::string_view spec) {
         Object* o = (*get)(*holder);
         return o && !o->IsDestroying() ? o : nullptr;
     }
-    auto slash = spec.find('/');
+    auto slash = objName.find('/');
     if (slash == std::string_view::npos) {
-        if (Object* o = World::Find(spec)) return o;
-        return FindAnyNamed(spec);
+        if (Object* o = World::Find(objName)) return o;
+        return FindAnyNamed(objName);
     }
-    if (Object* o = World::FindPath(spec)) return o;
+    if (Object* o = World::FindPath(objName)) return o;
     // The first name may be inactive: fall back to any live object of that name.
-    Object* first = FindAnyNamed(spec.substr(0, slash));
-    Object* o = first ? first->FindPath(spec.substr(slash + 1)) : nullptr;
+    Object* first = FindAnyNamed(objName.substr(0, slash));
+    Object* o = first ? first->FindPath(objName.substr(slash + 1)) : nullptr;
     return o && !o->IsDestroying() ? o : nullptr;
 }
 

@@ -63,7 +63,7 @@ std::string FormatFloat(float value);
 // A name is looked up among active objects first, then among all live ones; a path's
 // first name likewise. "@Class.field" reads the field of the first active component of
 // that class.
-Object* ResolveObject(std::string_view spec);
+Object* ResolveObject(std::string_view objName);
 
 // The first live component of that class name on an active object, or null.
 Behaviour* FindComponentByClass(std::string_view className);

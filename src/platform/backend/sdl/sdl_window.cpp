@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/sdl_render.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/save/prefs.h"
 #include "platform/input/input.h"
 #include "platform/ui/draw.h"
 
@@ -94,6 +95,7 @@ int RunWindow(const WindowOptions& opt, const std::function<bool()>& quitRequest
                         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !paused) {
                             paused = true;
                             World::SendAppPause(true);
+                            Prefs::Save();  // a minimised game may be killed without notice
                         } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
                                     e.window.event == SDL_WINDOWEVENT_SHOWN) &&
                                    paused) {
