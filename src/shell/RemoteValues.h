@@ -14,6 +14,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/core/object.h"
+
 struct RemoteValueDefaults {
     // The code-side defaults; a scene may set other values on the holder object.
     bool defaultAllowExtraAdNetwork = false;
@@ -164,8 +166,18 @@ struct RemoteValueRow {
     RemoteDefaultRef builtIn;
 };
 
-class RemoteValuesHolder {
+// The holder component: one per run, kept across scene loads. At its start it copies its
+// defaults record into the statics and follows the remote settings' updates from then on.
+class RemoteValuesHolder : public engine::Behaviour {
+    KV_CLASS(RemoteValuesHolder)
 public:
+    // The code-side defaults; a scene may set other values on the holder object.
+    RemoteValueDefaults defaults;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void HandleRemoteUpdate();
+
     // Ads of a further ad network; nothing reads it.
     static inline bool allowExtraAdNetwork = false;
 
@@ -313,6 +325,16 @@ public:
     static int WeedSellingPrice_WeedType3(int district);
     static int WeedSellingPrice_WeedType4(int district);
     static int WeedSellingPrice_WeedType5(int district);
+    // The same for the current district (Globals.curDistrictNum), tested on every read.
+    static int WeedSellingPrice_WeedType1();
+    static int WeedSellingPrice_WeedType2();
+    static int WeedSellingPrice_WeedType3();
+    static int WeedSellingPrice_WeedType4();
+    static int WeedSellingPrice_WeedType5();
+    // The running holder, if any.
+    static inline engine::Ref<RemoteValuesHolder> instance;
+    // Every value as "RemoteValuesHolder.<property>" for the script driver.
+    static void RegisterStatics();
 
     // The start copy: every static takes its default from the record.
     static void CopyDefaults(const RemoteValueDefaults& defaults);

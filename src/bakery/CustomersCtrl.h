@@ -1,0 +1,14 @@
+#pragma once
+// The bakery's customers. Its static sale event is raised at the end of every district-3
+// sale, after the stock and "Cash" have been updated.
+#include "platform/core/event.h"
+#include "platform/core/object.h"
+
+class CustomersCtrl : public engine::Behaviour {
+    KV_CLASS(CustomersCtrl)
+public:
+    using SellProductAction = engine::Event;
+    static inline SellProductAction OnSellProduct;
+
+    static void RegisterStatics();
+};

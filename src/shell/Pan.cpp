@@ -1,0 +1,121 @@
+#include "shell/Pan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/input/camera.h"
+#include "platform/input/input.h"
+#include "platform/save/prefs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/widget.h"
+#include "shell/Globals.h"
+#include "shell/SmoothFollow2D.h"
+
+using engine::Input;
+using engine::Vec3;
+
+namespace {
+Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
+    Vec3 d = to - from;
+    float dist = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (dist <= maxStep || dist == 0.0f) return to;
+    return from + d * (maxStep / dist);
+}
+
+// Alpha of a HUD button (its caption with it), redrawn at once; the button takes taps
+// from alpha 0.2 on.
+void Fade(engine::Object* btn, float alpha) {
+    if (!btn) return;
+    for (engine::UIWidget* w : btn->GetComponentsInChildren<engine::UIWidget>(true)) w->color.a = alpha;
+    const bool on = alpha >= 0.2f;
+    if (auto* b = btn->GetComponent<engine::UIButton>()) b->isEnabled = on;
+    if (auto* b = btn->GetComponent<engine::Button>()) b->interactable = on;
+}
+
+std::string Flag(int v) {
+    return std::to_string(v);
+}
+}  // namespace
+
+engine::Object* Pan::Cam() const {
+    engine::Camera* c = MainCamera.Get();
+    return c ? c->gameObject() : gameObject();
+}
+
+std::string Pan::SaveKey() {
+    return "CameraXPos_Distr" + Globals::D();
+}
+
+void Pan::OnCreate() {
+    Globals::whaitForTalk = false;
+    Globals::FreezeCam = 0;
+    Globals::PlaxOpened = false;
+}
+
+void Pan::OnStart() {
+    engine::Object* cam = Cam();
+    Vec3 p = cam->localPosition;
+    p.x = engine::Prefs::GetFloat(SaveKey(), 0.0f);
+    // A damaged value must not throw the camera out of the room.
+    if (!std::isfinite(p.x)) {
+        engine::Log::Error("Pan: the saved camera x is not a number; starting at 0");
+        p.x = 0;
+    }
+    cam->localPosition = p;
+    target = {kDoorX, 0, -10};
+    target2 = {2.64f, 0, -10};
+}
+
+void Pan::OnFrame() {
+    if (engine::UILabel* l = testUILbl2.Get())
+        l->text = "PowerUIOn: " + Flag(Globals::PowerUIOn) + ", SeedsUIOn: " + Flag(Globals::SeedsUIOn) +
+                  ", RecordUIOn: " + Flag(Globals::RecordUIOn);
+
+    engine::Object* shop = newShopSceneGO.Get();
+    if (shop && shop->activeInHierarchy()) return;
+
+    engine::Object* cam = Cam();
+    if (Input::GetMouseButtonDown(0)) lastPosition = Input::mousePosition();
+
+    if (Input::GetMouseButton(0) && !Globals::PlaxOpened && !engine::World::FindWithTag("PowerUI") &&
+        cam->localPosition.x >= kDoorX && cam->localPosition.x <= kTableX && Globals::PowerUIOn == 0 &&
+        Globals::SeedsUIOn == 0 && Globals::RecordUIOn == 0 && Globals::FreezeCam == 0) {
+        const Vec3 now = Input::mousePosition();
+        // The camera moves with the drag, 1 unit per 100 pixels at sensitivity 1.
+        cam->localPosition.x += (now.x - lastPosition.x) * mouseSensitivity / 100.0f;
+        lastPosition = now;
+    }
+
+    if (cam->localPosition.x < kDoorX) {
+        cam->localPosition.x = kDoorX;
+        Globals::moveToTarget = false;
+        Globals::SmoothMove = false;
+        if (SmoothFollow2D* sf = smoothFollow2D.Get()) sf->moveCameraToDoor = false;
+    }
+    if (cam->localPosition.x >= kTableX) {
+        moveToShield = false;
+        cam->localPosition.x = kTableX;
+    }
+
+    const float dt = engine::Time::deltaTime();
+    if (Globals::ShowCharacter == 1)
+        cam->localPosition = MoveTowards(cam->localPosition, {kDoorX, 0, -10}, 100 * dt);
+    if (moveToShield) cam->localPosition = MoveTowards(cam->localPosition, {2.64f, 0, -10}, 50 * dt);
+}
+
+void Pan::OnFixedStep() {
+    const float x = Cam()->localPosition.x;
+    Fade(moveToDoorBtn.Get(), engine::Clamp01((x - kDoorX) * 3 / 100));
+    Fade(moveToTableBtn.Get(), engine::Clamp01(-x * 3 / 100));
+}
+
+void Pan::OnAppQuit() {
+    saveCameraPosition();
+}
+
+void Pan::saveCameraPosition() {
+    engine::Prefs::SetFloat(SaveKey(), Cam()->localPosition.x);
+}

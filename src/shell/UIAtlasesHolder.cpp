@@ -1,0 +1,19 @@
+#include "shell/UIAtlasesHolder.h"
+
+#include "platform/core/log.h"
+
+void UIAtlasesHolder::OnEnable() {
+    if (filled_) return;
+    filled_ = true;
+    for (auto& s : UIAtlasList) UIAtlas.emplace(s, s);
+    for (auto& s : backgroundAtlasList) backgroundAtlas.emplace(s, s);
+    for (auto& s : roomItemsAtlasList) roomItemsAtlas.emplace(s, s);
+}
+
+std::string UIAtlasesHolder::Get(const std::map<std::string, std::string, std::less<>>& table,
+                                 std::string_view name, std::string_view tableName) {
+    auto it = table.find(name);
+    if (it != table.end()) return it->second;
+    engine::Log::Error("UIAtlasesHolder: no sprite \"" + std::string(name) + "\" in " + std::string(tableName));
+    return {};
+}

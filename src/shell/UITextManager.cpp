@@ -1,0 +1,43 @@
+#include "shell/UITextManager.h"
+
+#include "platform/core/time.h"
+#include "platform/save/prefs.h"
+#include "platform/ui/widget.h"
+#include "shell/Globals.h"
+#include "shell/TopBarCounters.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialManager.h"
+
+using engine::Prefs;
+
+engine::Color UITextManager::PoliceColor(int interest) {
+    if (interest <= 7) return {61 / 255.0f, 178 / 255.0f, 39 / 255.0f, 1};
+    if (interest <= 14) return {1, 235 / 255.0f, 4 / 255.0f, 1};
+    return {1, 0, 0, 1};
+}
+
+void UITextManager::OnStart() {
+    if (engine::Object* fill = FillAreaPolice.Get())
+        fillAreaPoliceSprite = fill->GetComponent<engine::UISprite>();
+}
+
+void UITextManager::OnFixedStep() {
+    if (engine::Time::timeScale() == 0) return;
+    topbar::ShowLevelSafeCash(Level.Get(), Safe.Get(), SafeLevel.Get(), CashMoney.Get());
+
+    engine::Object* police = Police.Get();
+    if (!police || !police->activeInHierarchy()) return;
+    if (!Prefs::HasKey("TutorCopComplete"))
+        if (TutorialController* tutor = tutorialController.Get()) tutor->TutorCopStep();
+
+    copsInterest = Prefs::GetInt("CopsInterest", 0);
+    engine::UISprite* fill = fillAreaPoliceSprite.Get();
+    if (fill) {
+        fill->SetFillAmount(static_cast<float>(copsInterest) / 20.0f);
+        fill->color = PoliceColor(copsInterest);
+    }
+    if (copsInterest <= 7 && Prefs::GetInt("PoliceTutorialShown", 0) == 0) {
+        Globals::brokenPotAndPoliceStage = 14;
+        TutorialManager::guideStageChange = true;
+    }
+}

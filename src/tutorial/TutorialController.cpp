@@ -1,0 +1,109 @@
+#include "tutorial/TutorialController.h"
+
+#include <string>
+
+#include "platform/core/bindings.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/save/prefs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/tools.h"
+#include "platform/ui/widget.h"
+#include "shell/Globals.h"
+#include "shell/TextsHolder.h"
+
+using engine::Prefs;
+
+namespace {
+bool Shown(const engine::Ref<engine::Object>& o) {
+    return o && o->activeInHierarchy();
+}
+void Show(const engine::Ref<engine::Object>& o) {
+    if (o) engine::UiShow(o.Get());
+}
+// Labels do not wrap: the bubble's text is broken into lines at spaces.
+std::string Wrapped(const std::string& text, std::size_t width = 58) {
+    std::string out;
+    std::size_t lineStart = 0, lastSpace = std::string::npos;
+    for (char c : text) {
+        out.push_back(c);
+        if (c == '\n') {
+            lineStart = out.size();
+            lastSpace = std::string::npos;
+            continue;
+        }
+        if (c == ' ') lastSpace = out.size() - 1;
+        if (out.size() - lineStart > width && lastSpace != std::string::npos && lastSpace >= lineStart) {
+            out[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+        }
+    }
+    return out;
+}
+}  // namespace
+
+bool TutorialController::IsPhoneCallsPanelsOpend() const {
+    return Shown(newspapPlaxPanelGO) || Shown(notebookPlaxPanelGO) || Shown(chatCallPlaxPanelGO);
+}
+
+void TutorialController::TutorCopStep() {
+    if (Shown(tutorPanel_GO) || IsPhoneCallsPanelsOpend() || Globals::PlaxOpened ||
+        Globals::curDistrictNum != 1)
+        return;
+    engine::Log::Info("TutorCopStep");
+    Prefs::SetInt("TutorCopComplete", 1);
+    if (auto* lbl = nextBtnTextLbl.Get()) lbl->text = TextsHolder::okBtnText;
+    if (auto* next = nextBtn.Get()) next->onClick.Clear();
+    Globals::FreezeCam = 1;
+    Globals::PlaxOpened = true;
+    if (auto* lbl = tutorTextLbl.Get()) lbl->text = Wrapped(TextsHolder::tutorialTextStep31);
+    Show(tutorPanel_GO);
+    Show(rastaman_GO);
+    Show(tutorBubble_GO);
+    if (auto* next = nextBtn.Get()) {
+        engine::UiShow(next->gameObject());
+        next->onClick.Add(this, "CloseTutorPanel");
+    }
+    if (auto* skip = skipBtn.Get()) engine::UiHide(skip->gameObject());
+}
+
+void TutorialController::CloseTutorPanel() {
+    if (tutorPanel_GO) engine::UiHide(tutorPanel_GO.Get());
+    Globals::FreezeCam = 0;
+    Globals::PlaxOpened = false;
+    Globals::isTutorial = false;
+}
+
+void TutorialController::TutorStep1Newspap() {
+    if (Prefs::HasKey("TutorNewspaperComplete")) return;
+    Prefs::SetInt("TutorNewspaperComplete", 1);
+    Prefs::SetInt("NewspaperTutorStage", 1);
+    engine::Log::Info("TutorStep1Newspap");
+    if (auto* lbl = nextBtnTextLbl.Get()) lbl->text = TextsHolder::nextBtnText;
+    Globals::FreezeCam = 1;
+    Globals::isTutorial = true;
+    Globals::newsPaperTutorialStage = 1;
+    if (auto* lbl = tutorTextLbl.Get()) lbl->text = Wrapped(TextsHolder::tutorialTextStep34);
+    Show(tutorPanel_GO);
+    Show(rastaman_GO);
+    Show(tutorBubble_GO);
+    if (auto* skip = skipBtn.Get()) engine::UiHide(skip->gameObject());
+    if (auto* next = nextBtn.Get()) {
+        engine::UiHide(next->gameObject());
+        next->onClick.Clear();
+    }
+    // The camera goes to the newspaper at once.
+    if (engine::Object* paper = newsPaper_GO.Get())
+        if (engine::Object* cam = engine::World::FindWithTag("MainCamera")) {
+            engine::Vec3 p = cam->position();
+            p.x = paper->position().x;
+            cam->SetPosition(p);
+        }
+}
+
+void TutorialController::RegisterBindings() {
+    engine::Bindings::Method<&TutorialController::TutorCopStep>("TutorCopStep");
+    engine::Bindings::Method<&TutorialController::TutorStep1Newspap>("TutorStep1Newspap");
+    engine::Bindings::Method<&TutorialController::CloseTutorPanel>("CloseTutorPanel");
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The tutorial's scene behaviour: its panel with the speech bubble and the Next button.
+// Here: the one-shot police tip and the start of the newspaper and phone tour.
+#include "platform/core/handle.h"
+#include "platform/core/object.h"
+
+namespace engine {
+class UILabel;
+class UIButton;
+}  // namespace engine
+
+class TutorialController : public engine::Behaviour {
+    KV_CLASS(TutorialController)
+public:
+    engine::Ref<engine::Object> tutorPanel_GO, tutorBubble_GO, rastaman_GO;
+    engine::Ref<engine::UILabel> tutorTextLbl, nextBtnTextLbl;
+    engine::Ref<engine::UIButton> nextBtn, skipBtn;
+    // While one of these is shown the topic tips stay silent.
+    engine::Ref<engine::Object> newspapPlaxPanelGO, notebookPlaxPanelGO, chatCallPlaxPanelGO;
+    engine::Ref<engine::Object> newsPaper_GO;
+
+    // The police tip; safe to call on every fixed step (it returns at once when something
+    // else is on screen, outside district 1, or once shown).
+    void TutorCopStep();
+    // The first step of the newspaper tour; once per save.
+    void TutorStep1Newspap();
+    // The tip's "Ok".
+    void CloseTutorPanel();
+    bool IsPhoneCallsPanelsOpend() const;
+
+    static void RegisterBindings();
+};

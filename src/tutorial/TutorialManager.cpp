@@ -1,0 +1,7 @@
+#include "tutorial/TutorialManager.h"
+
+#include "platform/core/bindings.h"
+
+void TutorialManager::RegisterStatics() {
+    engine::Bindings::Static("TutorialManager.guideStageChange", &guideStageChange);
+}
