@@ -8,6 +8,7 @@
 #include "growroom/RepairManager.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui.h"
+#include "scenes/SceneStyle.h"
 #include "scenes/Scenes.h"
 #include "shell/BackFromShop.h"
 #include "shell/GoToMapBtn.h"
@@ -27,8 +28,6 @@ namespace scenes {
 
 namespace {
 
-constexpr Color kDark{0.02f, 0.02f, 0.05f, 0.78f};
-constexpr Color kInk{0.08f, 0.08f, 0.1f, 1};
 
 // A toolkit button with its caption.
 engine::UIButton* CaptionButton(Object* parent, const std::string& name, const std::string& caption, Vec2 pos,

@@ -9,6 +9,7 @@
 #include "platform/core/world.h"
 #include "platform/services/service_settings.h"
 #include "platform/ui/ui.h"
+#include "scenes/SceneStyle.h"
 #include "scenes/Scenes.h"
 #include "shell/AgreementPopup.h"
 #include "shell/BackFromShop.h"
@@ -35,8 +36,6 @@ namespace scenes {
 
 namespace {
 
-constexpr Color kDark{0.02f, 0.02f, 0.05f, 0.78f};
-constexpr Color kInk{0.08f, 0.08f, 0.1f, 1};
 
 // ---- the consent popups ------------------------------------------------------------
 
