@@ -26,9 +26,9 @@ void BM_FixedStep(benchmark::State& state) {
     Populate(static_cast<int>(state.range(0)));
     for (auto _ : state) engine::World::Frame(0.02);
     if (state.range(0) > 0)
-        state.counters["ns_per_behaviour"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                                benchmark::Counter::kIsIterationInvariantRate |
-                                                                    benchmark::Counter::kInvert);
+        state.counters["ns_per_behaviour"] =
+            benchmark::Counter(static_cast<double>(state.range(0)),
+                               benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     engine::World::Reset();
 }
 BENCHMARK(BM_FixedStep)->Arg(0)->Arg(500);

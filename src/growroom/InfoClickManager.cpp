@@ -20,13 +20,20 @@ PotInfo* InfoClickManager::PotInfoOfSlot(int slot) const {
 std::string InfoClickManager::GetPotTypeNameByNum(int potNum) {
     const std::string d = Globals::D();
     switch (potNum) {
-        case 0: return "PotPlace";
-        case 1: return "PotPlastic" + d;
-        case 2: return "PotCeramic" + d;
-        case 3: return "PotSmart" + d;
-        case 4: return "PotAir" + d;
-        case 5: return "PotUltra" + d;
-        default: return "";
+        case 0:
+            return "PotPlace";
+        case 1:
+            return "PotPlastic" + d;
+        case 2:
+            return "PotCeramic" + d;
+        case 3:
+            return "PotSmart" + d;
+        case 4:
+            return "PotAir" + d;
+        case 5:
+            return "PotUltra" + d;
+        default:
+            return "";
     }
 }
 
@@ -50,7 +57,8 @@ int InfoClickManager::GetMaxPotsType() const {
 }
 
 int InfoClickManager::GetPotNumByName(std::string_view name) {
-    if (name.size() == 5 && name.substr(0, 4) == "Pots" && name[4] >= '1' && name[4] <= '5') return name[4] - '1';
+    if (name.size() == 5 && name.substr(0, 4) == "Pots" && name[4] >= '1' && name[4] <= '5')
+        return name[4] - '1';
     return 0;
 }
 
@@ -83,6 +91,6 @@ void InfoClickManager::UnlockPotFromSkipTutorBtn() {
 
 void InfoClickManager::RegisterStatics() {
     engine::Bindings::Static(
-        "InfoClickManager.user", [] { return std::string(user ? "set" : ""); }, [](std::string_view) { return false; },
-        [] { user.reset(); });
+        "InfoClickManager.user", [] { return std::string(user ? "set" : ""); },
+        [](std::string_view) { return false; }, [] { user.reset(); });
 }

@@ -7,7 +7,9 @@
 #include "shell/Globals.h"
 #include "shell/UIAtlasesHolder.h"
 
-std::string LampsManager::LampKey(int slot) { return Globals::DKey("LampLvl_", slot); }
+std::string LampsManager::LampKey(int slot) {
+    return Globals::DKey("LampLvl_", slot);
+}
 
 std::string LampsManager::LampSpriteByLvl(int level) {
     if (level < 0 || level >= 1000) return "Lamp0";

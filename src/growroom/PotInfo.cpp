@@ -14,5 +14,6 @@ void PotInfo::SetOnPotWeedIcon(int progressLvl) {
         if (engine::Object* o = icon.Get()) engine::UiHide(o);
     for (int i = 0; i < static_cast<int>(onPotsWeedIconsGOArr.size()); ++i)
         if (progressLvl > 0 && i < progressLvl)
-            if (engine::Object* o = onPotsWeedIconsGOArr[static_cast<std::size_t>(i)].Get()) engine::UiShow(o);
+            if (engine::Object* o = onPotsWeedIconsGOArr[static_cast<std::size_t>(i)].Get())
+                engine::UiShow(o);
 }

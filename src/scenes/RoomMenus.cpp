@@ -28,7 +28,6 @@ namespace scenes {
 
 namespace {
 
-
 // A toolkit button with its caption.
 engine::UIButton* CaptionButton(Object* parent, const std::string& name, const std::string& caption, Vec2 pos,
                                 Vec2 size, engine::Behaviour* target, std::string_view method,

@@ -36,7 +36,6 @@ namespace scenes {
 
 namespace {
 
-
 // ---- the consent popups ------------------------------------------------------------
 
 // Sizes of one layout, in the units of its canvas: the landscape layouts are drawn for a

@@ -44,7 +44,9 @@ public:
     // base + district suffix ("GlobalPots" -> "GlobalPots1").
     static std::string DKey(std::string_view base) { return std::string(base) + D(); }
     // base + item + district suffix ("LampLvl_", 3 -> "LampLvl_31").
-    static std::string DKey(std::string_view base, int item) { return std::string(base) + std::to_string(item) + D(); }
+    static std::string DKey(std::string_view base, int item) {
+        return std::string(base) + std::to_string(item) + D();
+    }
     // base + pot name + district suffix ("WeedType", "PotNumber3" -> "WeedTypePotNumber31").
     static std::string PotKey(std::string_view base, std::string_view potName) {
         return std::string(base) + std::string(potName) + D();

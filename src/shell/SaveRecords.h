@@ -23,11 +23,11 @@ struct UserData {
     int Pompe = 0;
     static constexpr auto Fields() {
         using engine::Field;
-        return engine::RecordFields(Field("AllPosters", &UserData::AllPosters),
-                                    Field("ElectricShield", &UserData::ElectricShield),
-                                    Field("Conditioner", &UserData::Conditioner), Field("Lamp", &UserData::Lamp),
-                                    Field("Ventilation", &UserData::Ventilation), Field("TV", &UserData::TV),
-                                    Field("Pompe", &UserData::Pompe));
+        return engine::RecordFields(
+            Field("AllPosters", &UserData::AllPosters), Field("ElectricShield", &UserData::ElectricShield),
+            Field("Conditioner", &UserData::Conditioner), Field("Lamp", &UserData::Lamp),
+            Field("Ventilation", &UserData::Ventilation), Field("TV", &UserData::TV),
+            Field("Pompe", &UserData::Pompe));
     }
     // The values a newly created file holds.
     static UserData NewFile() {
@@ -46,7 +46,9 @@ struct UserData {
 struct GottenQuests {
     static constexpr const char* kRoot = "GottenQuests";
     std::vector<std::string> questList;
-    static constexpr auto Fields() { return engine::RecordFields(engine::Field("questList", &GottenQuests::questList)); }
+    static constexpr auto Fields() {
+        return engine::RecordFields(engine::Field("questList", &GottenQuests::questList));
+    }
 };
 
 // One newspaper ad slot; QuestData1..QuestData8 differ only in their root element.
@@ -63,8 +65,8 @@ struct QuestDataBase {
         return engine::RecordFields(
             Field("backInd", &QuestDataBase::backInd), Field("headerTextInd", &QuestDataBase::headerTextInd),
             Field("headerText", &QuestDataBase::headerText), Field("spriteInd", &QuestDataBase::spriteInd),
-            Field("weedTypeNeed", &QuestDataBase::weedTypeNeed), Field("needCount", &QuestDataBase::needCount),
-            Field("isTaken", &QuestDataBase::isTaken));
+            Field("weedTypeNeed", &QuestDataBase::weedTypeNeed),
+            Field("needCount", &QuestDataBase::needCount), Field("isTaken", &QuestDataBase::isTaken));
     }
 };
 

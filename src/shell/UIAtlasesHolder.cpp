@@ -14,6 +14,7 @@ std::string UIAtlasesHolder::Get(const std::map<std::string, std::string, std::l
                                  std::string_view name, std::string_view tableName) {
     auto it = table.find(name);
     if (it != table.end()) return it->second;
-    engine::Log::Error("UIAtlasesHolder: no sprite \"" + std::string(name) + "\" in " + std::string(tableName));
+    engine::Log::Error("UIAtlasesHolder: no sprite \"" + std::string(name) + "\" in " +
+                       std::string(tableName));
     return {};
 }

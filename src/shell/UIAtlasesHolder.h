@@ -18,10 +18,12 @@ public:
     void OnEnable() override;
 
     // The sprite of that name in a table; an empty sprite ("") and a log line when missing.
-    static std::string Get(const std::map<std::string, std::string, std::less<>>& table, std::string_view name,
-                           std::string_view tableName);
+    static std::string Get(const std::map<std::string, std::string, std::less<>>& table,
+                           std::string_view name, std::string_view tableName);
     std::string UI(std::string_view name) const { return Get(UIAtlas, name, "UIAtlas"); }
-    std::string Background(std::string_view name) const { return Get(backgroundAtlas, name, "backgroundAtlas"); }
+    std::string Background(std::string_view name) const {
+        return Get(backgroundAtlas, name, "backgroundAtlas");
+    }
     std::string RoomItem(std::string_view name) const { return Get(roomItemsAtlas, name, "roomItemsAtlas"); }
 
 private:

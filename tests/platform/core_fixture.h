@@ -28,7 +28,8 @@ protected:
 class Recorder : public engine::Behaviour {
     KV_CLASS(Recorder)
 public:
-    explicit Recorder(std::vector<std::string>* journal, std::string label) : j(journal), label(std::move(label)) {}
+    explicit Recorder(std::vector<std::string>* journal, std::string label)
+        : j(journal), label(std::move(label)) {}
     void OnCreate() override { Note("create"); }
     void OnEnable() override { Note("enable"); }
     void OnStart() override { Note("start"); }

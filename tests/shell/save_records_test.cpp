@@ -45,7 +45,8 @@ TEST(SaveRecords, CallListOfTwoOrdersHoldsSixStringsInOrder) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->questList, q.questList);
     // A missing element keeps the constructor's value, not the new-file one.
-    auto partial = engine::xml::FromText<UserData>("<?xml version=\"1.0\"?><UserData><Lamp>3</Lamp></UserData>");
+    auto partial =
+        engine::xml::FromText<UserData>("<?xml version=\"1.0\"?><UserData><Lamp>3</Lamp></UserData>");
     ASSERT_TRUE(partial);
     EXPECT_EQ(partial->Lamp, 3);
     EXPECT_EQ(partial->ElectricShield, 0);

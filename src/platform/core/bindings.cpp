@@ -63,7 +63,9 @@ void Bindings::Register(std::string_view cls, std::string_view method, int arity
     Reg().methods[Key(cls, method)] = Binding{std::string(cls), std::string(method), arity, std::move(fn)};
 }
 
-const Binding* Bindings::Find(std::string_view cls, std::string_view method) { return Find(Key(cls, method)); }
+const Binding* Bindings::Find(std::string_view cls, std::string_view method) {
+    return Find(Key(cls, method));
+}
 
 const Binding* Bindings::Find(std::string_view qualified) {
     auto& m = Reg().methods;
@@ -91,9 +93,12 @@ void Bindings::Static(std::string name, int* p) {
         name, [p] { return std::to_string(*p); },
         [p](std::string_view s) {
             int v;
-            if (s == "true") v = 1;
-            else if (s == "false") v = 0;
-            else if (!ParseNumber(s, v)) return false;
+            if (s == "true")
+                v = 1;
+            else if (s == "false")
+                v = 0;
+            else if (!ParseNumber(s, v))
+                return false;
             *p = v;
             return true;
         },
@@ -116,9 +121,12 @@ void Bindings::Static(std::string name, bool* p) {
     Static(
         name, [p] { return std::string(*p ? "true" : "false"); },
         [p](std::string_view s) {
-            if (s == "true" || s == "1") *p = true;
-            else if (s == "false" || s == "0") *p = false;
-            else return false;
+            if (s == "true" || s == "1")
+                *p = true;
+            else if (s == "false" || s == "0")
+                *p = false;
+            else
+                return false;
             return true;
         },
         [p, initial] { *p = initial; });
@@ -133,8 +141,8 @@ void Bindings::Static(std::string name, std::string* p) {
         },
         [p, initial] { *p = initial; });
 }
-void Bindings::Static(std::string name, std::function<std::string()> get, std::function<bool(std::string_view)> set,
-                      std::function<void()> reset) {
+void Bindings::Static(std::string name, std::function<std::string()> get,
+                      std::function<bool(std::string_view)> set, std::function<void()> reset) {
     auto& s = Reg().statics;
     StaticField f{name, std::move(get), std::move(set), std::move(reset)};
     s[name] = std::move(f);

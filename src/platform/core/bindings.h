@@ -38,10 +38,14 @@ template <class P>
 auto ConvertArg(const BindArgs& args, std::size_t i) {
     using D = std::remove_cvref_t<P>;
     if (i >= args.size()) return D{};
-    if constexpr (std::is_same_v<D, bool>) return ArgToInt(args[i]) != 0;
-    else if constexpr (std::is_integral_v<D>) return static_cast<D>(ArgToInt(args[i]));
-    else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(ArgToFloat(args[i]));
-    else return D(ArgToString(args[i]));
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgToInt(args[i]) != 0;
+    else if constexpr (std::is_integral_v<D>)
+        return static_cast<D>(ArgToInt(args[i]));
+    else if constexpr (std::is_floating_point_v<D>)
+        return static_cast<D>(ArgToFloat(args[i]));
+    else
+        return D(ArgToString(args[i]));
 }
 
 template <class T>
@@ -72,7 +76,7 @@ public:
         using C = typename Tr::Class;
         Register(C::kClassName, method, Tr::kArity, [](Behaviour& b, const BindArgs& args) {
             detail::CallWith<M, C, typename Tr::Params>(static_cast<C&>(b), args,
-                                                         std::make_index_sequence<Tr::kArity>{});
+                                                        std::make_index_sequence<Tr::kArity>{});
         });
     }
 
@@ -94,8 +98,8 @@ public:
     static void Static(std::string name, float* p);
     static void Static(std::string name, bool* p);
     static void Static(std::string name, std::string* p);
-    static void Static(std::string name, std::function<std::string()> get, std::function<bool(std::string_view)> set,
-                       std::function<void()> reset);
+    static void Static(std::string name, std::function<std::string()> get,
+                       std::function<bool(std::string_view)> set, std::function<void()> reset);
     static const StaticField* FindStatic(std::string_view name);
 
     // Objects held in a component's field ("InfoClickManager.NewsPaper"), so that scripts

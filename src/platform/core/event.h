@@ -40,7 +40,7 @@ public:
 private:
     struct Key {
         std::uint64_t owner = 0;
-        unsigned char method[sizeof(void (Behaviour::*)()) * 2] = {};
+        unsigned char method[sizeof(void(Behaviour::*)()) * 2] = {};
         std::uint64_t id = 0;
         bool operator==(const Key& o) const {
             return owner == o.owner && id == o.id && std::memcmp(method, o.method, sizeof method) == 0;

@@ -35,10 +35,12 @@ struct LifecycleAccess;
 
 enum class Layer { World, UI };
 
-#define KV_CLASS(Name)                                         \
-public:                                                        \
-    static constexpr std::string_view kClassName = #Name;      \
-    std::string_view ClassName() const override { return kClassName; }
+#define KV_CLASS(Name)                                    \
+public:                                                   \
+    static constexpr std::string_view kClassName = #Name; \
+    std::string_view ClassName() const override {         \
+        return kClassName;                                \
+    }
 
 class Behaviour : public Handled {
 public:

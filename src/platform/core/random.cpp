@@ -13,12 +13,15 @@ std::uint64_t Below(std::uint64_t n) {
     if (n == 0) return 0;
     std::uint64_t limit = UINT64_MAX - (UINT64_MAX % n);
     std::uint64_t v;
-    do v = Gen()(); while (v >= limit);
+    do v = Gen()();
+    while (v >= limit);
     return v % n;
 }
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { Gen().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    Gen().seed(seed);
+}
 
 int Random::RangeInclusive(int min, int max) {
     if (max < min) std::swap(min, max);
@@ -38,6 +41,8 @@ float Random::Value() {
     return static_cast<float>(static_cast<double>(bits) / static_cast<double>((1u << 24) - 1));
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 }  // namespace engine

@@ -17,7 +17,9 @@ class LoadOperation;
 class Routine {
 public:
     struct promise_type {
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -63,7 +65,7 @@ namespace detail {
 // Parks the routine currently running in the scheduler until its wait ends.
 void Park(std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> until,
           std::shared_ptr<LoadOperation> load);
-}
+}  // namespace detail
 
 struct WaitBase {
     bool await_ready() const noexcept { return false; }

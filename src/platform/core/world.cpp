@@ -156,12 +156,18 @@ void RunFrameWaits() {
     auto& s = S();
     ResumeWhere([&s](const RoutineRec& r) {
         switch (r.kind) {
-            case WaitKind::Seconds: return s.timeScale != 0 && s.time + kTimeEps >= r.wake;
-            case WaitKind::Unscaled: return s.unscaledTime + kTimeEps >= r.wake;
-            case WaitKind::Frame: return r.parkFrame < s.frame;
-            case WaitKind::Until: return r.parkFrame < s.frame && r.until && r.until();
-            case WaitKind::Load: return r.load && r.load->isDone;
-            default: return false;
+            case WaitKind::Seconds:
+                return s.timeScale != 0 && s.time + kTimeEps >= r.wake;
+            case WaitKind::Unscaled:
+                return s.unscaledTime + kTimeEps >= r.wake;
+            case WaitKind::Frame:
+                return r.parkFrame < s.frame;
+            case WaitKind::Until:
+                return r.parkFrame < s.frame && r.until && r.until();
+            case WaitKind::Load:
+                return r.load && r.load->isDone;
+            default:
+                return false;
         }
     });
 }
@@ -180,7 +186,9 @@ void RunTimedCalls() {
     auto& s = S();
     if (s.timeScale == 0) return;
     double now = s.time;
-    auto later = [](TimedCall* a, TimedCall* b) { return a->next != b->next ? a->next > b->next : a->id > b->id; };
+    auto later = [](TimedCall* a, TimedCall* b) {
+        return a->next != b->next ? a->next > b->next : a->id > b->id;
+    };
     std::priority_queue<TimedCall*, std::vector<TimedCall*>, decltype(later)> due(later);
     for (auto& c : s.calls)
         if (!c->cancelled && c->next <= now + kTimeEps) due.push(c.get());
@@ -199,7 +207,8 @@ void RunTimedCalls() {
             auto fn = c->fn;  // the call may cancel itself and be replaced
             fn();
         } else if (!Bindings::Invoke(*owner, c->method)) {
-            Log::Error("Timed call " + std::string(owner->ClassName()) + "." + c->method + " has no such method");
+            Log::Error("Timed call " + std::string(owner->ClassName()) + "." + c->method +
+                       " has no such method");
             c->cancelled = true;
         }
         if (!c->cancelled && c->interval > 0 && c->next <= now + kTimeEps) due.push(c);
@@ -216,16 +225,36 @@ void RunTimedCalls() {
 float Time::deltaTime() {
     return S().inFixed ? static_cast<float>(kFixedDelta) : static_cast<float>(S().delta);
 }
-float Time::unscaledDeltaTime() { return static_cast<float>(S().unscaledDelta); }
-float Time::time() { return S().inFixed ? fixedTime() : static_cast<float>(S().time); }
-float Time::fixedTime() { return static_cast<float>(S().fixedSteps * kFixedDelta); }
-float Time::unscaledTime() { return static_cast<float>(S().unscaledTime); }
-float Time::timeScale() { return S().timeScale; }
-void Time::SetTimeScale(float scale) { S().timeScale = scale < 0 ? 0 : scale; }
-long long Time::frameCount() { return S().frame; }
-bool Time::InFixedStep() { return S().inFixed; }
-double Time::TimeD() { return S().time; }
-double Time::UnscaledTimeD() { return S().unscaledTime; }
+float Time::unscaledDeltaTime() {
+    return static_cast<float>(S().unscaledDelta);
+}
+float Time::time() {
+    return S().inFixed ? fixedTime() : static_cast<float>(S().time);
+}
+float Time::fixedTime() {
+    return static_cast<float>(S().fixedSteps * kFixedDelta);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(S().unscaledTime);
+}
+float Time::timeScale() {
+    return S().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    S().timeScale = scale < 0 ? 0 : scale;
+}
+long long Time::frameCount() {
+    return S().frame;
+}
+bool Time::InFixedStep() {
+    return S().inFixed;
+}
+double Time::TimeD() {
+    return S().time;
+}
+double Time::UnscaledTimeD() {
+    return S().unscaledTime;
+}
 
 // ---- routines API ------------------------------------------------------------------
 
@@ -279,7 +308,9 @@ void Behaviour::StopRoutine(RoutineId id) {
     StopRoutineRec(it->second.get());
 }
 
-void Behaviour::StopAllRoutines() { StopAllOf(this); }
+void Behaviour::StopAllRoutines() {
+    StopAllOf(this);
+}
 
 bool Behaviour::IsRunning(RoutineId id) const {
     auto& r = S().routines;
@@ -292,11 +323,12 @@ bool Behaviour::IsRunning(RoutineId id) const {
 void Behaviour::CallLater(std::string_view method, double delay, std::function<void()> fn) {
     if (dead_) return;
     auto& s = S();
-    s.calls.push_back(std::make_unique<TimedCall>(
-        TimedCall{s.nextCallId++, this, std::string(method), s.time + std::max(0.0, delay), -1.0, std::move(fn)}));
+    s.calls.push_back(std::make_unique<TimedCall>(TimedCall{
+        s.nextCallId++, this, std::string(method), s.time + std::max(0.0, delay), -1.0, std::move(fn)}));
 }
 
-void Behaviour::CallRepeating(std::string_view method, double delay, double interval, std::function<void()> fn) {
+void Behaviour::CallRepeating(std::string_view method, double delay, double interval,
+                              std::function<void()> fn) {
     if (dead_) return;
     auto& s = S();
     // An interval of 0 would fire without end; such a call fires once per timed-call phase.
@@ -310,7 +342,9 @@ void Behaviour::CancelCalls(std::string_view method) {
         if (c->owner == this && c->method == method) c->cancelled = true;
 }
 
-void Behaviour::CancelCalls() { CancelAllCallsOf(this); }
+void Behaviour::CancelCalls() {
+    CancelAllCallsOf(this);
+}
 
 bool Behaviour::IsCalling(std::string_view method) const {
     for (auto& c : S().calls)
@@ -433,8 +467,9 @@ struct LifecycleAccess {
         // Free: calls of finished components (already cancelled), dead components off
         // their objects, dead objects out of the world.
         if (!s.inCallPhase)
-            s.calls.erase(std::remove_if(s.calls.begin(), s.calls.end(), [](auto& c) { return c->cancelled; }),
-                          s.calls.end());
+            s.calls.erase(
+                std::remove_if(s.calls.begin(), s.calls.end(), [](auto& c) { return c->cancelled; }),
+                s.calls.end());
         s.behaviours.erase(std::remove_if(s.behaviours.begin(), s.behaviours.end(),
                                           [](Behaviour* c) { return c->finished_; }),
                            s.behaviours.end());
@@ -446,8 +481,9 @@ struct LifecycleAccess {
             auto& ch = o->children_;
             ch.erase(std::remove_if(ch.begin(), ch.end(), [](Object* c) { return c->dead_; }), ch.end());
         }
-        s.objects.erase(std::remove_if(s.objects.begin(), s.objects.end(), [](Object* o) { return o->dead_; }),
-                        s.objects.end());
+        s.objects.erase(
+            std::remove_if(s.objects.begin(), s.objects.end(), [](Object* o) { return o->dead_; }),
+            s.objects.end());
         s.owned.erase(std::remove_if(s.owned.begin(), s.owned.end(), [](auto& o) { return o->dead_; }),
                       s.owned.end());
     }
@@ -527,7 +563,9 @@ struct LifecycleAccess {
 
 Object::~Object() = default;
 
-void Object::Attach(std::unique_ptr<Behaviour> c) { LifecycleAccess::Attach(this, std::move(c)); }
+void Object::Attach(std::unique_ptr<Behaviour> c) {
+    LifecycleAccess::Attach(this, std::move(c));
+}
 
 void Object::RemoveComponent(Behaviour* component) {
     if (component && component->owner_ == this) LifecycleAccess::Remove(component);
@@ -602,7 +640,9 @@ Vec3 Rotate(Vec3 v, float degrees) {
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
-float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
+float SafeDiv(float a, float b) {
+    return b == 0 ? 0 : a / b;
+}
 }  // namespace
 
 Vec3 Object::LocalToWorld(Vec3 local) const {
@@ -617,9 +657,13 @@ Vec3 Object::WorldToLocal(Vec3 world) const {
     return {SafeDiv(p.x, localScale.x), SafeDiv(p.y, localScale.y), SafeDiv(p.z, localScale.z)};
 }
 
-Vec3 Object::position() const { return parent_ ? parent_->LocalToWorld(localPosition) : localPosition; }
+Vec3 Object::position() const {
+    return parent_ ? parent_->LocalToWorld(localPosition) : localPosition;
+}
 
-void Object::SetPosition(Vec3 world) { localPosition = parent_ ? parent_->WorldToLocal(world) : world; }
+void Object::SetPosition(Vec3 world) {
+    localPosition = parent_ ? parent_->WorldToLocal(world) : world;
+}
 
 Vec3 Object::lossyScale() const {
     Vec3 s = localScale;
@@ -628,7 +672,8 @@ Vec3 Object::lossyScale() const {
     return s;
 }
 
-void Object::RecomputeActive(bool parentActive, std::vector<Object*>& turnedOn, std::vector<Object*>& turnedOff) {
+void Object::RecomputeActive(bool parentActive, std::vector<Object*>& turnedOn,
+                             std::vector<Object*>& turnedOff) {
     bool now = parentActive && activeSelf_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
@@ -676,7 +721,9 @@ std::string Object::PathName() const {
 
 // ---- BuildScope -----------------------------------------------------------------
 
-BuildScope::BuildScope() { ++S().buildDepth; }
+BuildScope::BuildScope() {
+    ++S().buildDepth;
+}
 
 BuildScope::~BuildScope() {
     auto& s = S();
@@ -688,7 +735,9 @@ BuildScope::~BuildScope() {
 
 // ---- World ----------------------------------------------------------------------
 
-bool World::Building() { return S().buildDepth > 0; }
+bool World::Building() {
+    return S().buildDepth > 0;
+}
 
 Object* World::CreateObject(std::string name, Object* parent) {
     return CreateObject(std::move(name), parent, parent ? parent->layer : Layer::World);
@@ -768,7 +817,9 @@ std::vector<Object*> World::FindAllNamed(std::string_view name) {
     return out;
 }
 
-const std::vector<Object*>& World::Objects() { return S().objects; }
+const std::vector<Object*>& World::Objects() {
+    return S().objects;
+}
 
 std::vector<Object*> World::Roots() {
     std::vector<Object*> out;
@@ -781,7 +832,9 @@ void World::RegisterTemplate(std::string path, TemplateBuilder builder) {
     S().templates[std::move(path)] = std::move(builder);
 }
 
-bool World::HasTemplate(std::string_view path) { return S().templates.count(path) > 0; }
+bool World::HasTemplate(std::string_view path) {
+    return S().templates.count(path) > 0;
+}
 
 Object* World::Instantiate(std::string_view path, Object* parent) {
     auto& t = S().templates;
@@ -832,7 +885,9 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
     s.scenes[std::move(name)] = std::move(builder);
 }
 
-const std::vector<std::string>& World::SceneNames() { return S().sceneOrder; }
+const std::vector<std::string>& World::SceneNames() {
+    return S().sceneOrder;
+}
 
 void World::LoadScene(std::string_view name) {
     auto& s = S();
@@ -878,11 +933,17 @@ void World::LoadSceneNow(std::string_view name) {
     LifecycleAccess::BuildScene(std::string(name));
 }
 
-const std::string& World::ActiveSceneName() { return S().activeScene; }
+const std::string& World::ActiveSceneName() {
+    return S().activeScene;
+}
 
-bool World::SceneChangePending() { return !S().requestedScene.empty(); }
+bool World::SceneChangePending() {
+    return !S().requestedScene.empty();
+}
 
-void World::AddSystem(Phase phase, std::function<void()> fn) { S().systems[phase].push_back(std::move(fn)); }
+void World::AddSystem(Phase phase, std::function<void()> fn) {
+    S().systems[phase].push_back(std::move(fn));
+}
 
 namespace {
 // A background load creeps to 0.9 and completes in the frame activation is allowed.

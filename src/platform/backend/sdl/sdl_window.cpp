@@ -10,8 +10,8 @@
 #include "platform/backend/sdl/sdl_render.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/save/prefs.h"
 #include "platform/input/input.h"
+#include "platform/save/prefs.h"
 #include "platform/ui/draw.h"
 
 namespace engine::sdl {
