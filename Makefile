@@ -39,3 +39,23 @@ format:
 
 clean:
 	rm -rf build
+
+# make fuzz   builds the fuzzers with clang and runs each for FUZZ_SECONDS on a scratch
+#             copy of its corpus (the committed corpus never grows)
+.PHONY: fuzz
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
+
+$(FUZZ_DIR)/build.ninja: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVAROTH_FUZZ=ON -DKELVAROTH_TESTS=OFF
+
+fuzz: deps $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target kv_fuzzers
+	@set -e; for src in fuzz/*_fuzz.cpp; do \
+	  bin=$$(basename $$src .cpp); name=$${bin%_fuzz}; \
+	  work=$(FUZZ_DIR)/run/$$name; rm -rf $$work; mkdir -p $$work/corpus $$work/artifacts; \
+	  cp fuzz/corpus/$$name/* $$work/corpus/ 2>/dev/null || true; \
+	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
+	  ./$(FUZZ_DIR)/$$bin -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=$$work/artifacts/ $$work/corpus; \
+	done

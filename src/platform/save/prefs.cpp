@@ -160,13 +160,25 @@ std::string ErrorText(sqlite3* db, int rc) {
     return sqlite3_errstr(rc);
 }
 
+// True when SQLite cannot even make a fresh store in memory.
+bool MemoryShort() {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open(":memory:", &db);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc != SQLITE_OK;
+}
+
 // A busy or locked store (another copy of the game has it) or a full disk is not a
 // damaged file: it is never moved aside.
 OpenResult Classify(int rc, bool fileExisted) {
     switch (rc & 0xff) {
+        case SQLITE_NOMEM:
+            // SQLite reports some damaged files as out of memory; memory is short only
+            // when a fresh store cannot be made in memory either.
+            return fileExisted && !MemoryShort() ? OpenResult::Damaged : OpenResult::Unavailable;
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
         case SQLITE_FULL:
         case SQLITE_INTERRUPT:
         case SQLITE_READONLY:
@@ -282,6 +294,8 @@ OpenResult TryOpen(const fs::path& file, Database& out, KeyMap& map, std::string
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(out.db, 1);
     sqlite3_busy_timeout(out.db, 200);
+    // Read-only already: a file we may not write, which is not a damaged one.
+    const bool readOnlyFile = sqlite3_db_readonly(out.db, "main") == 1;
     // Until the file has passed its checks, closing must not delete its -wal file: a
     // damaged store is kept aside whole.
     int persistWal = 1;
@@ -295,6 +309,10 @@ OpenResult TryOpen(const fs::path& file, Database& out, KeyMap& map, std::string
     });
     if (rc != SQLITE_OK) return fail(rc);
     if (!intact) return damaged("the database fails its integrity check");
+    // A header SQLite can read but not write (an unknown write version) would leave the
+    // store read-only at every start.
+    if (!readOnlyFile && sqlite3_db_readonly(out.db, "main") == 1)
+        return damaged("its file format cannot be written");
 
     int tables = 0;
     bool hasPrefs = false;
