@@ -63,7 +63,7 @@ void StartSceneManager::NewGameWipe() {
     Prefs::SetInt("FirstPlay", 0);
     Prefs::SetInt("PoliceTutorialShown", 0);
     Prefs::SetInt("ItemsTutorialShown", 0);
-    for (int n = 1; n <= 5; ++n) Prefs::SetInt("PompePots" + std::to_string(n) + d, 0);
+    for (int n = 1; n <= 5; ++n) Prefs::SetInt(Globals::DKey("PompePots", n), 0);
 }
 
 void StartSceneManager::OnCreate() {
@@ -170,13 +170,13 @@ void StartSceneManager::SetStartParamsForDistr2() {
     Globals::SmoothMove = false;
     Globals::FreezeCam = 0;
     Globals::TutorialStage = 100;
-    Prefs::SetInt("Pots1" + std::string("2"), 0);
-    Prefs::SetInt("GlobalPots" + std::string("2"), 5);
+    Prefs::SetInt(Globals::DKey("Pots1"), 0);
+    Prefs::SetInt(Globals::DKey("GlobalPots"), 5);
     InfoClickManager* hub = infoClickManager.Get();
     if (hub) {
         Hide(hub->potsPlacesGOArr[0].Get());
         hub->UnlockPotFromSkipTutorBtn();
         if (LampsManager* lamps = hub->lampsManager.Get()) lamps->UnlockLampFromSkipTutorBtn();
     }
-    for (int n = 1; n <= 5; ++n) Prefs::SetInt("PompePots" + std::to_string(n) + "2", 0);
+    for (int n = 1; n <= 5; ++n) Prefs::SetInt(Globals::DKey("PompePots", n), 0);
 }
