@@ -67,13 +67,39 @@ const std::map<std::string, std::vector<std::string>>& Expected() {
         {"Loader", {"RemoteValuesHolder", "RSManager"}},
         {"Map", {}},
         {"District1",
-         {"InfoClickManager", "UIAtlasesHolder", "Main Camera", "UI Root", "StartSceneManager",
-          "XMLSerializer", "Pots1", "Pots2", "Pots3", "Pots4", "Pots5", "PotPlace1", "PotPlace5", "Lamp0",
-          "Lamp4", "NewsPaper", "Phone", "NewsPaper/NewsPaperAds/Quest1", "NewsPaper/NewsPaperAds/Quest8"}},
-        {"District2", {"InfoClickManager", "Pots1", "NewsPaper", "Phone", "NewsPaper/NewsPaperAds/Quest8"}},
-        {"District3", {"Main Camera", "UI Root"}},
-        {"District4", {"Main Camera", "UI Root"}},
-        {"District5", {"Main Camera", "UI Root"}},
+         {"InfoClickManager",
+          "UIAtlasesHolder",
+          "Main Camera",
+          "UI Root",
+          "StartSceneManager",
+          "XMLSerializer",
+          "Pots1",
+          "Pots2",
+          "Pots3",
+          "Pots4",
+          "Pots5",
+          "PotPlace1",
+          "PotPlace5",
+          "Lamp0",
+          "Lamp4",
+          "NewsPaper",
+          "Phone",
+          "NewsPaper/NewsPaperAds/Quest1",
+          "NewsPaper/NewsPaperAds/Quest8",
+          "ScreenMessageCtrl",
+          "SelectPanelManager",
+          "RepairManager",
+          "Review",
+          "Icons",
+          "sceneGO",
+          "MapBtn"}},
+        {"District2",
+         {"InfoClickManager", "Pots1", "NewsPaper", "Phone", "NewsPaper/NewsPaperAds/Quest8",
+          "ScreenMessageCtrl", "SelectPanelManager", "RepairManager", "Review"}},
+        {"District3",
+         {"Main Camera", "UI Root", "ScreenMessageCtrl", "SelectPanelManager", "Review", "MapBtn"}},
+        {"District4", {"Main Camera", "UI Root", "SelectPanelManager", "MapBtn"}},
+        {"District5", {"Main Camera", "UI Root", "SelectPanelManager", "MapBtn"}},
     };
     return names;
 }
@@ -100,5 +126,18 @@ TEST_F(SceneNames, EveryRegisteredSceneBuildsAndHoldsTheNamesTheCodeLooksUp) {
         auto it = Expected().find(scene);
         if (it == Expected().end()) continue;
         for (const auto& name : it->second) EXPECT_NE(FindAny(name), nullptr) << scene << " lacks " << name;
+        // What the code finds by tag: texts removed when a panel opens, the pot panel slot
+        // that blocks panning, and the room camera.
+        if (scene.rfind("District", 0) == 0) {
+            bool destroyText = false, powerUi = false, mainCamera = false;
+            for (Object* o : World::Objects()) {
+                destroyText |= o->tag == "destroytext";
+                powerUi |= o->tag == "PowerUI";
+                mainCamera |= o->tag == "MainCamera";
+            }
+            EXPECT_TRUE(mainCamera) << scene;
+            EXPECT_TRUE(destroyText) << scene << " has no object tagged destroytext";
+            EXPECT_TRUE(powerUi) << scene << " has no object tagged PowerUI";
+        }
     }
 }
