@@ -81,6 +81,22 @@ TEST_F(CoreTest, DestroyIsDeferredAndHandlesReadEmptyAfterward) {
     EXPECT_EQ(World::Find("Kid"), nullptr);
 }
 
+TEST_F(CoreTest, ChildMovedAwayBeforeTheEndOfTheFrameSurvivesItsParentsDestroy) {
+    Object* doomed = World::CreateObject("Doomed");
+    Object* child = World::CreateObject("Rescued", doomed);
+    child->AddComponent<Recorder>(&j, "rescued");
+    Object* keeper = World::CreateObject("Keeper");
+    Frames(1);
+    World::Destroy(doomed);
+    child->SetParent(keeper);
+    Ref<Object> ref(child);
+    Frames(2);
+    ASSERT_TRUE(ref);
+    EXPECT_FALSE(child->IsDestroying());
+    EXPECT_EQ(World::Find("Rescued"), child);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "rescued:destroy"), 0);
+}
+
 TEST_F(CoreTest, RemovedComponentStopsAtOnceAndFinishesAtEndOfFrame) {
     Object* o = World::CreateObject("Host");
     auto* r = o->AddComponent<Recorder>(&j, "r");

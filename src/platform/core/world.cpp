@@ -464,6 +464,14 @@ struct LifecycleAccess {
             }
         }
         if (!any) return;
+        // A child moved out from under a destroyed object before the end of the frame lives on.
+        std::vector<Object*> spared;
+        for (Object* o : s.objects)
+            if (o->destroying_ && !o->dead_) {
+                o->destroying_ = false;
+                spared.push_back(o);
+            }
+        AwakenHeld(spared);
         // Free: calls of finished components (already cancelled), dead components off
         // their objects, dead objects out of the world.
         if (!s.inCallPhase)
