@@ -36,7 +36,6 @@ public:
 }  // namespace
 
 TEST_F(UiTest, UiCollidersComeBeforeTheWorldAndTheTopmostTakesTheTap) {
-    J j;
     Room room = MakeRoom();
     // A pot in the room at the view's centre, one unit square.
     SpriteRenderer* pot = MakeWorldSprite(nullptr, "Pot", "Pot1", {0, 0, 0}, {1, 1}, 0, true);
@@ -88,7 +87,6 @@ TEST_F(UiTest, HighestDepthThenLaterObjectWinsAmongUi) {
 }
 
 TEST_F(UiTest, TapNeedsReleaseOverThePressedObjectWithoutADrag) {
-    J j;
     Room room = MakeRoom();
     UIButton* a = MakeButton(room.ui->gameObject(), "A", "A", {-200, 0}, {100, 100}, nullptr, "");
     UIButton* b = MakeButton(room.ui->gameObject(), "B", "B", {200, 0}, {100, 100}, nullptr, "");

@@ -4,7 +4,6 @@ using namespace engine;
 using J = std::vector<std::string>;
 
 TEST_F(UiTest, ClickListOrderAndOneCopyOfEachEntry) {
-    J j;
     Object* o = World::CreateObject("Menu");
     auto* a = o->AddComponent<Clicker>(&j, "a");
     auto* b = o->AddComponent<Clicker>(&j, "b");
@@ -33,7 +32,6 @@ TEST_F(UiTest, ClickListOrderAndOneCopyOfEachEntry) {
 }
 
 TEST_F(UiTest, DispatchRunsOverTheListAsItStoodWhenItBegan) {
-    J j;
     Object* o = World::CreateObject("Menu");
     auto* c = o->AddComponent<Clicker>(&j, "c");
     ClickList list;
@@ -66,7 +64,6 @@ TEST_F(UiTest, DispatchRunsOverTheListAsItStoodWhenItBegan) {
 }
 
 TEST_F(UiTest, EntriesOfDestroyedComponentsDropOut) {
-    J j;
     Object* keep = World::CreateObject("Keep");
     Object* doomed = World::CreateObject("Doomed");
     auto* k = keep->AddComponent<Clicker>(&j, "k");
@@ -90,7 +87,6 @@ TEST_F(UiTest, EntriesOfDestroyedComponentsDropOut) {
 }
 
 TEST_F(UiTest, UnknownMethodsAndClassBoundEntriesAreResolvedWhenTheyRun) {
-    J j;
     Object* o = World::CreateObject("Hub");
     auto* c = o->AddComponent<Clicker>(&j, "hub");
     ClickList list;
@@ -104,7 +100,6 @@ TEST_F(UiTest, UnknownMethodsAndClassBoundEntriesAreResolvedWhenTheyRun) {
 }
 
 TEST_F(UiTest, ATapOnAButtonCallsItsBoundMethodAsTheCurrentButton) {
-    J j;
     UIRoot* root = MakeUiRoot();
     Object* hub = World::CreateObject("Hub");
     auto* c = hub->AddComponent<Clicker>(&j, "hub");

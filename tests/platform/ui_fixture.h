@@ -20,6 +20,8 @@ protected:
         engine::Log::Clear();
     }
     void TearDown() override { engine::World::Reset(); }
+    // The journal outlives the world's teardown, which still delivers callbacks.
+    std::vector<std::string> j;
     static void Frames(int n, double fps = 60) {
         for (int i = 0; i < n; ++i) engine::World::Frame(1.0 / fps);
     }

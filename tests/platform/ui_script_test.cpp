@@ -25,7 +25,6 @@ std::string Prop(Object* o, const char* prop) {
 }  // namespace
 
 TEST_F(UiTest, ScriptTapGoesThroughHitTestingAndNeedsAnActiveObject) {
-    J j;
     UIRoot* root = MakeUiRoot();
     Object* hub = World::CreateObject("Hub");
     auto* c = hub->AddComponent<Clicker>(&j, "buy");
@@ -52,7 +51,6 @@ TEST_F(UiTest, ScriptTapGoesThroughHitTestingAndNeedsAnActiveObject) {
 }
 
 TEST_F(UiTest, ScriptPressReleaseAndDragReachTheObjects) {
-    J j;
     UIRoot* root = MakeUiRoot();
     UIButton* pot = MakeButton(root->gameObject(), "Pot", "Pot", {0, 0}, {200, 200}, nullptr, "");
     auto* c = pot->gameObject()->AddComponent<Clicker>(&j, "pot");

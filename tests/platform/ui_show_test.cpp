@@ -58,7 +58,6 @@ TEST_F(UiTest, ShowRuleTable) {
 }
 
 TEST_F(UiTest, ShowWakesTheHiddenTreeInsideTheCallInCreationOrder) {
-    J j;
     Tree t = Build("00000");
     t.menu->AddComponent<Recorder>(&j, "menu");
     t.a->AddComponent<Recorder>(&j, "a");
@@ -86,7 +85,6 @@ TEST_F(UiTest, RestartWidgetsRunsTheStartStepOfEveryWidgetAgain) {
 }
 
 TEST_F(UiTest, ToolkitDestroyDetachesAtOnceAndNeverWakesAHiddenObject) {
-    J j;
     Object* shelf = World::CreateObject("Shelf");
     Object* hidden = World::CreateObject("Parent", shelf);
     hidden->SetActive(false);

@@ -32,7 +32,6 @@ TEST_F(UiTest, TweensRunOnUnscaledTimeUnlessMarkedScaled) {
 }
 
 TEST_F(UiTest, CompletionListRunsAtTheEndOfEachPlay) {
-    J j;
     TweenPosition* t = MakeMover("Panel", false);
     auto* c = t->gameObject()->AddComponent<Clicker>(&j, "done");
     t->onFinished.Add(c, "Hit");
@@ -89,7 +88,6 @@ TEST_F(UiTest, LoopAndPingPongKeepPlaying) {
 }
 
 TEST_F(UiTest, TweenPlayerPlaysItsGroupAndHidesAfterReverse) {
-    J j;
     Object* popup = World::CreateObject("Popup", nullptr, Layer::UI);
     Object* panel = World::CreateObject("Panel", popup);
     auto* scale = panel->AddComponent<TweenScale>();
