@@ -238,3 +238,23 @@ TEST_F(CoreTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_NE(World::Find("Target"), nullptr);
     EXPECT_EQ(World::Find("Loader"), nullptr);
 }
+
+namespace {
+class Reentrant : public Behaviour {
+    KV_CLASS(Reentrant)
+public:
+    void OnFrame() override {
+        World::Frame(1.0 / 60);
+        World::Reset();
+    }
+};
+}  // namespace
+
+TEST_F(CoreTest, AFrameOrResetFromInsideAFrameIsRefused) {
+    Object* o = World::CreateObject("O");
+    o->AddComponent<Reentrant>();
+    Ref<Object> ref(o);
+    Frames(2);
+    EXPECT_TRUE(ref);
+    EXPECT_GE(Log::Count("called from inside a frame"), 2u);
+}

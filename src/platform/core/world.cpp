@@ -973,7 +973,12 @@ void AdvanceLoad(bool atEndOfFrame) {
 
 void World::Frame(double realDelta) {
     auto& s = S();
-    if (realDelta < 0) realDelta = 0;
+    // The phases share their iteration buffers: a frame never runs inside another.
+    if (s.frameDepth > 0) {
+        Log::Error("World::Frame called from inside a frame; ignored");
+        return;
+    }
+    if (!(realDelta >= 0)) realDelta = 0;  // also NaN
     ++s.frameDepth;
     ++s.frame;
     s.unscaledDelta = realDelta;
@@ -1033,6 +1038,11 @@ void World::SendAppQuit() {
 
 void World::Reset() {
     auto& s = S();
+    // Objects are freed at once here, which the running phases could not survive.
+    if (s.frameDepth > 0) {
+        Log::Error("World::Reset called from inside a frame; ignored");
+        return;
+    }
     LifecycleAccess::DestroyAllNow(true);
     for (auto& [id, rec] : s.routines)
         if (rec->h) rec->h.destroy();
