@@ -115,6 +115,12 @@ void CongratulationText::ShowCongratulationPopup() {
 }
 
 void CongratulationText::ShowBonusItem(int slot, int index, int count, int district) {
+    if (slot < 0 || slot >= static_cast<int>(bonusItemsSpriteArr.size()) || index < 0 ||
+        index >= static_cast<int>(spriteNameArr.size())) {
+        engine::Log::Error("CongratulationText: no bonus slot " + std::to_string(slot) + " or item " +
+                           std::to_string(index));
+        return;
+    }
     const auto s = static_cast<std::size_t>(slot);
     const auto i = static_cast<std::size_t>(index);
     if (auto* spr = bonusItemsSpriteArr[s].Get()) {

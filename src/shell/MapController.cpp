@@ -214,6 +214,7 @@ void MapController::HideDarkBgPanel() {
 }
 
 void MapController::UnlockDistr(int n) {
+    if (n < 1 || n > kDistricts) return;
     const auto slot = static_cast<std::size_t>(n - 1);
     DistrObj* card = distrObj_Arr[slot].Get();
     if (!card) return;
