@@ -15,26 +15,12 @@
 #include <string_view>
 #include <vector>
 
+#include "all_kinds_record.h"
 #include "platform/core/log.h"
 #include "platform/save/json_record.h"
 #include "shell/SaveRecords.h"
 
 namespace {
-
-struct AllKinds {
-    int count = 7;
-    float rate = 0.5f;
-    bool on = true;
-    std::string name = "name";
-    std::optional<std::string> note;
-    std::vector<std::string> tags;
-    static constexpr auto Fields() {
-        using engine::Field;
-        return engine::RecordFields(Field("count", &AllKinds::count), Field("rate", &AllKinds::rate),
-                                    Field("on", &AllKinds::on), Field("name", &AllKinds::name),
-                                    Field("note", &AllKinds::note), Field("tags", &AllKinds::tags));
-    }
-};
 
 // Equal as the list form keeps them: see the comment at the top.
 template <class T>

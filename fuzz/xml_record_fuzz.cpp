@@ -12,27 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "all_kinds_record.h"
 #include "platform/core/log.h"
 #include "platform/save/xml_record.h"
 #include "shell/SaveRecords.h"
 
 namespace {
-
-struct AllKinds {
-    static constexpr const char* kRoot = "AllKinds";
-    int count = 7;
-    float rate = 0.5f;
-    bool on = true;
-    std::string name = "name";
-    std::optional<std::string> note;
-    std::vector<std::string> tags;
-    static constexpr auto Fields() {
-        using engine::Field;
-        return engine::RecordFields(Field("count", &AllKinds::count), Field("rate", &AllKinds::rate),
-                                    Field("on", &AllKinds::on), Field("name", &AllKinds::name),
-                                    Field("note", &AllKinds::note), Field("tags", &AllKinds::tags));
-    }
-};
 
 // Member-wise equality over the field list; floats by bits, so NaN equals itself.
 template <class T>

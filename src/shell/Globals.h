@@ -52,6 +52,18 @@ public:
         return std::string(base) + std::string(potName) + D();
     }
 
+    // No visit or panel carries over: the shop, record, door, visitor and pot-panel flags
+    // back to 0 (the room start and the reset).
+    static void ClearVisitAndPanelFlags() {
+        ShopUI = 0;
+        RecordUIOn = 0;
+        DoorKnocking = 0;
+        WhosIn = 0;
+        ShowCharacter = 0;
+        PowerUIOn = 0;
+        SeedsUIOn = 0;
+    }
+
     // Registers every field as "Globals.<field>" for the script driver (and for the
     // reset to program-start values).
     static void RegisterStatics();

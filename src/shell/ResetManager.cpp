@@ -221,15 +221,9 @@ engine::Routine ResetManager::ResetRoutine() {
 
     Globals::isSkiped = false;
     Globals::newsPaperTutorialStage = 0;
-    Globals::PowerUIOn = 0;
-    Globals::SeedsUIOn = 0;
-    Globals::RecordUIOn = 0;
-    Globals::DoorKnocking = 0;
-    Globals::WhosIn = 0;
-    Globals::ShowCharacter = 0;
+    Globals::ClearVisitAndPanelFlags();
     Globals::FreezeCam = 0;
     Globals::TutorialStage = 0;
-    Globals::ShopUI = 0;
 
     Prefs::DeleteKey("NewspaperTutorStage");
     Globals::PlaxOpened = false;

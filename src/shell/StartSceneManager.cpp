@@ -74,13 +74,7 @@ void StartSceneManager::OnCreate() {
         if (!Prefs::HasKey(SlotKey(n, "Type"))) Prefs::SetInt(SlotKey(n, "Type"), 0);
 
     // 2. No visit or panel carries over from the last scene.
-    Globals::ShopUI = 0;
-    Globals::RecordUIOn = 0;
-    Globals::DoorKnocking = 0;
-    Globals::WhosIn = 0;
-    Globals::ShowCharacter = 0;
-    Globals::PowerUIOn = 0;
-    Globals::SeedsUIOn = 0;
+    Globals::ClearVisitAndPanelFlags();
 
     // 3. A new game.
     if (Prefs::GetInt("FirstPlay", 0) == 0) {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "../../fuzz/all_kinds_record.h"
 #include "platform/backend/headless/script_parser.h"
 #include "platform/core/log.h"
 #include "platform/save/data_folder.h"
@@ -26,22 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::testing::TempDir;
-
-// The fuzzers' record with every field kind.
-struct AllKinds {
-    static constexpr const char* kRoot = "AllKinds";
-    int count = 7;
-    float rate = 0.5f;
-    bool on = true;
-    std::string name = "name";
-    std::optional<std::string> note;
-    std::vector<std::string> tags;
-    static constexpr auto Fields() {
-        return RecordFields(Field("count", &AllKinds::count), Field("rate", &AllKinds::rate),
-                            Field("on", &AllKinds::on), Field("name", &AllKinds::name),
-                            Field("note", &AllKinds::note), Field("tags", &AllKinds::tags));
-    }
-};
 
 template <class... T>
 void ReadXml(const std::string& bytes) {

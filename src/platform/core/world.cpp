@@ -844,15 +844,23 @@ bool World::HasTemplate(std::string_view path) {
     return S().templates.count(path) > 0;
 }
 
-Object* World::Instantiate(std::string_view path, Object* parent) {
+namespace {
+// Builds the template's tree; called inside a BuildScope, so nothing wakes before the
+// caller has placed it. Null (logged) when there is no such template.
+Object* BuildTemplate(std::string_view path) {
     auto& t = S().templates;
     auto it = t.find(path);
     if (it == t.end()) {
         Log::Error("No template at \"" + std::string(path) + "\"");
         return nullptr;
     }
+    return it->second();
+}
+}  // namespace
+
+Object* World::Instantiate(std::string_view path, Object* parent) {
     BuildScope scope;
-    Object* root = it->second();
+    Object* root = BuildTemplate(path);
     if (!root) return nullptr;
     root->name += "(Clone)";
     if (parent) root->SetParent(parent, false);
@@ -867,14 +875,8 @@ void SetLayerTree(Object* o, Layer l) {
 }  // namespace
 
 Object* World::AddChildFromTemplate(Object* parent, std::string_view path) {
-    auto& t = S().templates;
-    auto it = t.find(path);
-    if (it == t.end()) {
-        Log::Error("No template at \"" + std::string(path) + "\"");
-        return nullptr;
-    }
     BuildScope scope;
-    Object* root = it->second();
+    Object* root = BuildTemplate(path);
     if (!root) return nullptr;
     if (parent) {
         root->SetParent(parent, false);

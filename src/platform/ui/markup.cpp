@@ -106,72 +106,66 @@ bool ParseColorValue(std::string_view v, float baseAlpha, Color& out) {
 
 }  // namespace
 
-std::vector<TextRun> ParseMarkup(std::string_view text, Color base) {
+namespace {
+// Walks text, handing every open..close tag to `tag`; a tag it takes (returns true) is
+// dropped from the text, any other is kept as plain characters.
+template <class TagFn>
+std::vector<TextRun> ParseTags(std::string_view text, Color base, char open, char close, TagFn tag) {
     RunBuilder b(base);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '[') {
-            std::size_t close = text.find(']', i + 1);
-            if (close != std::string_view::npos) {
-                std::string_view tag = text.substr(i + 1, close - i - 1);
-                std::uint32_t v = 0;
-                bool known = true;
-                if (tag == "-") {
-                    b.PopColor();
-                } else if (tag == "b") {
-                    b.SetBold(true);
-                } else if (tag == "/b") {
-                    b.SetBold(false);
-                } else if (tag.size() == 6 && ParseHexBytes(tag, v)) {
-                    Color c = Color::FromRgba8(v << 8 | 0xff);
-                    c.a = b.top().a;
-                    b.PushColor(c);
-                } else if (tag.size() == 8 && ParseHexBytes(tag, v)) {
-                    b.PushColor(FromCode(v, b.base().a));
-                } else {
-                    known = false;
-                }
-                if (known) {
-                    i = close;
-                    continue;
-                }
+        if (text[i] == open) {
+            std::size_t end = text.find(close, i + 1);
+            if (end != std::string_view::npos && tag(b, text.substr(i + 1, end - i - 1))) {
+                i = end;
+                continue;
             }
         }
         b.Put(text[i]);
     }
     return b.Finish();
 }
+}  // namespace
+
+std::vector<TextRun> ParseMarkup(std::string_view text, Color base) {
+    return ParseTags(text, base, '[', ']', [](RunBuilder& b, std::string_view tag) {
+        std::uint32_t v = 0;
+        if (tag == "-") {
+            b.PopColor();
+        } else if (tag == "b") {
+            b.SetBold(true);
+        } else if (tag == "/b") {
+            b.SetBold(false);
+        } else if (tag.size() == 6 && ParseHexBytes(tag, v)) {
+            Color c = Color::FromRgba8(v << 8 | 0xff);
+            c.a = b.top().a;
+            b.PushColor(c);
+        } else if (tag.size() == 8 && ParseHexBytes(tag, v)) {
+            b.PushColor(FromCode(v, b.base().a));
+        } else {
+            return false;
+        }
+        return true;
+    });
+}
 
 std::vector<TextRun> ParseRichText(std::string_view text, Color base) {
-    RunBuilder b(base);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '<') {
-            std::size_t close = text.find('>', i + 1);
-            if (close != std::string_view::npos) {
-                std::string_view tag = text.substr(i + 1, close - i - 1);
-                bool known = true;
-                Color c;
-                if (tag.substr(0, 6) == "color=" && ParseColorValue(tag.substr(6), base.a, c)) {
-                    b.PushColor(c);
-                } else if (tag == "/color") {
-                    b.PopColor();
-                } else if (tag == "b") {
-                    b.SetBold(true);
-                } else if (tag == "/b") {
-                    b.SetBold(false);
-                } else if (tag == "i" || tag == "/i" || tag == "/size" || tag.substr(0, 5) == "size=") {
-                    // no italics or sizes in a run: the text stays, the tag goes
-                } else {
-                    known = false;
-                }
-                if (known) {
-                    i = close;
-                    continue;
-                }
-            }
+    return ParseTags(text, base, '<', '>', [base](RunBuilder& b, std::string_view tag) {
+        Color c;
+        if (tag.substr(0, 6) == "color=" && ParseColorValue(tag.substr(6), base.a, c)) {
+            b.PushColor(c);
+        } else if (tag == "/color") {
+            b.PopColor();
+        } else if (tag == "b") {
+            b.SetBold(true);
+        } else if (tag == "/b") {
+            b.SetBold(false);
+        } else if (tag == "i" || tag == "/i" || tag == "/size" || tag.substr(0, 5) == "size=") {
+            // no italics or sizes in a run: the text stays, the tag goes
+        } else {
+            return false;
         }
-        b.Put(text[i]);
-    }
-    return b.Finish();
+        return true;
+    });
 }
 
 std::string PlainText(const std::vector<TextRun>& runs) {

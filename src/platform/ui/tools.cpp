@@ -116,6 +116,18 @@ UILabel* MakeLabel(Object* parent, std::string name, std::string text, Vec2 pos,
     return l;
 }
 
+namespace {
+// The scene-bound entry of a click list: the method of `target`, or with no target of the
+// first active component of the method's class at the tap.
+void BindClick(ClickList& list, Behaviour* target, std::string_view method, BindArgs args) {
+    if (method.empty()) return;
+    if (target)
+        list.Bind(target, method, std::move(args));
+    else
+        list.Bind(method, std::move(args));
+}
+}  // namespace
+
 BoxCollider* AddCollider(Object* obj) {
     return obj ? obj->AddComponent<BoxCollider>() : nullptr;
 }
@@ -127,12 +139,7 @@ UIButton* MakeButton(Object* parent, std::string name, std::string sprite, Vec2 
     AddCollider(o);
     auto* b = o->AddComponent<UIButton>();
     b->SetNormalSprite(sprite);
-    if (!method.empty()) {
-        if (target)
-            b->onClick.Bind(target, method, std::move(args));
-        else
-            b->onClick.Bind(method, std::move(args));
-    }
+    BindClick(b->onClick, target, method, std::move(args));
     return b;
 }
 
@@ -156,12 +163,7 @@ Button* MakeEngineButton(Object* parent, std::string name, std::string sprite, V
     Object* o = i->gameObject();
     AddCollider(o);
     auto* b = o->AddComponent<Button>();
-    if (!method.empty()) {
-        if (target)
-            b->onClick.Bind(target, method, std::move(args));
-        else
-            b->onClick.Bind(method, std::move(args));
-    }
+    BindClick(b->onClick, target, method, std::move(args));
     return b;
 }
 

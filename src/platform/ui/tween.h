@@ -61,72 +61,71 @@ private:
     float delayLeft_ = 0;
 };
 
-class TweenPosition : public UITweener {
+namespace detail {
+inline float LerpValue(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline Vec3 LerpValue(Vec3 a, Vec3 b, float t) {
+    return Vec3::Lerp(a, b, t);
+}
+inline Color LerpValue(Color a, Color b, float t) {
+    return Color::Lerp(a, b, t);
+}
+}  // namespace detail
+
+// A tween of one value of the object, read and written by the kind's value()/SetValue().
+template <class V>
+class ValueTweener : public UITweener {
+public:
+    V from{}, to{};
+    virtual V value() const = 0;
+    virtual void SetValue(V v) = 0;
+    void SetStartToCurrentValue() { from = value(); }
+    void SetEndToCurrentValue() { to = value(); }
+
+protected:
+    void OnUpdate(float f, bool) override { SetValue(detail::LerpValue(from, to, f)); }
+};
+
+class TweenPosition : public ValueTweener<Vec3> {
     KV_CLASS(TweenPosition)
 public:
-    Vec3 from, to;
     bool worldSpace = false;
-    Vec3 value() const;
-    void SetValue(Vec3 v);
-    void SetStartToCurrentValue() { from = value(); }
-    void SetEndToCurrentValue() { to = value(); }
-
-protected:
-    void OnUpdate(float f, bool) override { SetValue(Vec3::Lerp(from, to, f)); }
+    Vec3 value() const override;
+    void SetValue(Vec3 v) override;
 };
 
-class TweenRotation : public UITweener {
+// Euler angles, degrees.
+class TweenRotation : public ValueTweener<Vec3> {
     KV_CLASS(TweenRotation)
 public:
-    Vec3 from, to;  // Euler angles, degrees
-    Vec3 value() const;
-    void SetValue(Vec3 v);
-    void SetStartToCurrentValue() { from = value(); }
-    void SetEndToCurrentValue() { to = value(); }
-
-protected:
-    void OnUpdate(float f, bool) override { SetValue(Vec3::Lerp(from, to, f)); }
+    Vec3 value() const override;
+    void SetValue(Vec3 v) override;
 };
 
-class TweenScale : public UITweener {
+class TweenScale : public ValueTweener<Vec3> {
     KV_CLASS(TweenScale)
 public:
-    Vec3 from{1, 1, 1}, to{1, 1, 1};
-    Vec3 value() const;
-    void SetValue(Vec3 v);
-    void SetStartToCurrentValue() { from = value(); }
-    void SetEndToCurrentValue() { to = value(); }
-
-protected:
-    void OnUpdate(float f, bool) override { SetValue(Vec3::Lerp(from, to, f)); }
+    TweenScale() { from = to = {1, 1, 1}; }
+    Vec3 value() const override;
+    void SetValue(Vec3 v) override;
 };
 
 // The alpha of the object's panel if it has one, else of its widget.
-class TweenAlpha : public UITweener {
+class TweenAlpha : public ValueTweener<float> {
     KV_CLASS(TweenAlpha)
 public:
-    float from = 1, to = 1;
-    float value() const;
-    void SetValue(float a);
-    void SetStartToCurrentValue() { from = value(); }
-    void SetEndToCurrentValue() { to = value(); }
-
-protected:
-    void OnUpdate(float f, bool) override { SetValue(from + (to - from) * f); }
+    TweenAlpha() { from = to = 1; }
+    float value() const override;
+    void SetValue(float a) override;
 };
 
 // The colour of the object's widget.
-class TweenColor : public UITweener {
+class TweenColor : public ValueTweener<Color> {
     KV_CLASS(TweenColor)
 public:
-    Color from, to;
-    Color value() const;
-    void SetValue(Color c);
-    void SetStartToCurrentValue() { from = value(); }
-    void SetEndToCurrentValue() { to = value(); }
-
-protected:
-    void OnUpdate(float f, bool) override { SetValue(Color::Lerp(from, to, f)); }
+    Color value() const override;
+    void SetValue(Color c) override;
 };
 
 // Plays the tweens of a group on a target (its own object by default), optionally those of
