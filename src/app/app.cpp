@@ -10,13 +10,13 @@
 
 #include "app/game_hooks.h"
 #include "app/platform_install.h"
-#include "platform/backend/headless/script_driver.h"
-#include "platform/backend/headless/script_registry.h"
-#include "platform/backend/headless/session.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/save/data_folder.h"
+#include "platform/script/script_driver.h"
+#include "platform/script/script_registry.h"
+#include "platform/script/session.h"
 
 namespace engine::app {
 namespace {

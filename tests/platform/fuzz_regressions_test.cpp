@@ -11,12 +11,12 @@
 #include <string>
 
 #include "../../fuzz/all_kinds_record.h"
-#include "platform/backend/headless/script_parser.h"
 #include "platform/core/log.h"
 #include "platform/save/data_folder.h"
 #include "platform/save/json_record.h"
 #include "platform/save/prefs.h"
 #include "platform/save/xml_record.h"
+#include "platform/script/script_parser.h"
 #include "platform/services/remote_settings.h"
 #include "platform/services/service_settings.h"
 #include "save_test_support.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/headless/script_registry.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/media/audio.h"
 #include "platform/media/media.h"
+#include "platform/script/script_registry.h"
 
 using namespace engine;
 

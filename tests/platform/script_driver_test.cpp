@@ -1,5 +1,5 @@
 // The script driver run in-process against a small test scene, on a scratch data folder.
-#include "platform/backend/headless/script_driver.h"
+#include "platform/script/script_driver.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/headless/event_registry.h"
-#include "platform/backend/headless/script_registry.h"
 #include "platform/core/bindings.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/save/data_folder.h"
 #include "platform/save/prefs.h"
+#include "platform/script/event_registry.h"
+#include "platform/script/script_registry.h"
 #include "save_test_support.h"
 
 using namespace engine;

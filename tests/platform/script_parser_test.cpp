@@ -1,11 +1,11 @@
-#include "platform/backend/headless/script_parser.h"
+#include "platform/script/script_parser.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/backend/headless/script_registry.h"
+#include "platform/script/script_registry.h"
 
 using namespace engine::script;
 using W = std::vector<std::string>;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/headless/script_registry.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/script/script_registry.h"
 #include "platform/services/services.h"
 
 namespace engine {

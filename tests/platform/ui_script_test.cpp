@@ -1,4 +1,4 @@
-#include "platform/backend/headless/script_registry.h"
+#include "platform/script/script_registry.h"
 #include "ui_fixture.h"
 
 using namespace engine;

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/backend/headless/script_registry.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/media/animation.h"
 #include "platform/media/audio.h"
+#include "platform/script/script_registry.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/backend/headless/script_registry.h"
+#include "platform/script/script_registry.h"
 #include "platform/services/service_internal.h"
 #include "platform/services/services.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/backend/headless/script_registry.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/script/script_registry.h"
 #include "platform/ui/ui.h"
 
 namespace engine {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/backend/headless/script_registry.h"
 #include "platform/backend/sdl/png_writer.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/backend/sdl/sdl_render.h"
 #include "platform/core/log.h"
+#include "platform/script/script_registry.h"
 #include "platform/ui/draw.h"
 
 namespace engine::sdl {

@@ -1,4 +1,4 @@
-#include "platform/backend/headless/script_parser.h"
+#include "platform/script/script_parser.h"
 
 namespace engine::script {
 namespace {

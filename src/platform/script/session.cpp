@@ -1,4 +1,4 @@
-#include "platform/backend/headless/session.h"
+#include "platform/script/session.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/backend/headless/script_driver.h"
+#include "platform/script/script_driver.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,8 +10,6 @@
 #include <random>
 #include <system_error>
 
-#include "platform/backend/headless/event_registry.h"
-#include "platform/backend/headless/session.h"
 #include "platform/core/bindings.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -22,6 +20,8 @@
 #include "platform/save/atomic_file.h"
 #include "platform/save/data_folder.h"
 #include "platform/save/prefs.h"
+#include "platform/script/event_registry.h"
+#include "platform/script/session.h"
 
 namespace engine::script {
 namespace {

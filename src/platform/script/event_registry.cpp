@@ -1,4 +1,4 @@
-#include "platform/backend/headless/event_registry.h"
+#include "platform/script/event_registry.h"
 
 #include <map>
 

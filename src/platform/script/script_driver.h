@@ -26,8 +26,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backend/headless/script_parser.h"
-#include "platform/backend/headless/script_registry.h"
+#include "platform/script/script_parser.h"
+#include "platform/script/script_registry.h"
 
 namespace engine::script {
 
