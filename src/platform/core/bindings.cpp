@@ -11,6 +11,8 @@ struct Registry {
     std::map<std::string, Binding, std::less<>> methods;
     std::map<std::string, Bindings::StaticField, std::less<>> statics;
     std::map<std::string, std::function<Object*(Behaviour&)>, std::less<>> objectFields;
+    std::map<std::string, Bindings::ValueField, std::less<>> fields;
+    std::map<std::string, Bindings::ComputedFieldEntry, std::less<>> computed;
 };
 Registry& Reg() {
     static Registry r;
@@ -144,7 +146,7 @@ void Bindings::Static(std::string name, std::string* p) {
 void Bindings::Static(std::string name, std::function<std::string()> get,
                       std::function<bool(std::string_view)> set, std::function<void()> reset) {
     auto& s = Reg().statics;
-    StaticField f{name, std::move(get), std::move(set), std::move(reset)};
+    StaticField f{name, std::move(get), std::move(set), std::move(reset), {}};
     s[name] = std::move(f);
 }
 const Bindings::StaticField* Bindings::FindStatic(std::string_view name) {
@@ -164,6 +166,45 @@ const std::function<Object*(Behaviour&)>* Bindings::FindObjectField(std::string_
     auto& m = Reg().objectFields;
     auto it = m.find(qualified);
     return it == m.end() ? nullptr : &it->second;
+}
+
+void Bindings::AddStaticPlace(std::string name, reflect::Place place, std::function<void()> reset) {
+    const reflect::Type* t = place.type;
+    void* ptr = place.ptr;
+    StaticField f;
+    f.name = name;
+    f.place = place;
+    f.reset = std::move(reset);
+    if (t && t->format) f.get = [t, ptr] { return t->format(ptr); };
+    if (t && t->parse) f.set = [t, ptr](std::string_view v) { return t->parse(ptr, v); };
+    Reg().statics[std::move(name)] = std::move(f);
+}
+
+void Bindings::AddField(std::string qualified, const reflect::Type* type,
+                        std::function<void*(Behaviour&)> address) {
+    ValueField f{qualified, type, std::move(address)};
+    Reg().fields[std::move(qualified)] = std::move(f);
+}
+const Bindings::ValueField* Bindings::FindField(std::string_view qualified) {
+    auto& m = Reg().fields;
+    auto it = m.find(qualified);
+    return it == m.end() ? nullptr : &it->second;
+}
+void Bindings::ComputedField(std::string qualified, std::function<std::string(Behaviour&)> get,
+                             std::function<bool(Behaviour&, std::string_view)> set) {
+    ComputedFieldEntry e{qualified, std::move(get), std::move(set)};
+    Reg().computed[std::move(qualified)] = std::move(e);
+}
+const Bindings::ComputedFieldEntry* Bindings::FindComputedField(std::string_view qualified) {
+    auto& m = Reg().computed;
+    auto it = m.find(qualified);
+    return it == m.end() ? nullptr : &it->second;
+}
+std::vector<std::string> Bindings::FieldNames() {
+    std::vector<std::string> out;
+    for (auto& [k, v] : Reg().fields) out.push_back(k);
+    for (auto& [k, v] : Reg().computed) out.push_back(k);
+    return out;
 }
 
 void Bindings::ResetStatics() {

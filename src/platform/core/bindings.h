@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/object.h"
+#include "platform/core/reflect.h"
 
 namespace engine {
 
@@ -50,6 +51,13 @@ auto ConvertArg(const BindArgs& args, std::size_t i) {
 
 template <class T>
 struct MemberTraits;
+template <class T>
+struct FieldTraits;
+template <class C, class M>
+struct FieldTraits<M C::*> {
+    using Class = C;
+    using Value = M;
+};
 template <class C, class R, class... P>
 struct MemberTraits<R (C::*)(P...)> {
     using Class = C;
@@ -93,6 +101,8 @@ public:
         std::function<std::string()> get;
         std::function<bool(std::string_view)> set;
         std::function<void()> reset;
+        // Set when the static is a typed value: member paths walk into it.
+        reflect::Place place;
     };
     static void Static(std::string name, int* p);
     static void Static(std::string name, float* p);
@@ -101,6 +111,45 @@ public:
     static void Static(std::string name, std::function<std::string()> get,
                        std::function<bool(std::string_view)> set, std::function<void()> reset);
     static const StaticField* FindStatic(std::string_view name);
+    // Any static a script can reach by type (records, lists, handles, enums included):
+    // Bindings::StaticValue("Globals.CurrentPot", &Globals::CurrentPot). Reset copies
+    // back the value it held here when the type is copyable.
+    template <class T>
+    static void StaticValue(std::string name, T* p) {
+        std::function<void()> reset;
+        if constexpr (std::is_copy_assignable_v<T>) reset = [p, initial = *p] { *p = initial; };
+        AddStaticPlace(std::move(name), reflect::PlaceOf(*p), std::move(reset));
+    }
+    static void AddStaticPlace(std::string name, reflect::Place place, std::function<void()> reset);
+
+    // A component's value field, "Class.field": scripts read and set it with `field` and
+    // `expect field`, name the objects it holds as "@Class.field", and walk member paths
+    // into it. Bindings::Field<&LampsManager::lampsGOArr>("lampsGOArr").
+    struct ValueField {
+        std::string name;  // "Class.field"
+        const reflect::Type* type = nullptr;
+        std::function<void*(Behaviour&)> address;
+    };
+    template <auto M>
+    static void Field(std::string_view field) {
+        using Tr = detail::FieldTraits<decltype(M)>;
+        using C = typename Tr::Class;
+        AddField(std::string(C::kClassName) + "." + std::string(field), reflect::TypeOf<typename Tr::Value>(),
+                 [](Behaviour& b) -> void* { return &(static_cast<C&>(b).*M); });
+    }
+    // A computed field (a getter that reads like a field): read-only unless set is given.
+    static void ComputedField(std::string qualified, std::function<std::string(Behaviour&)> get,
+                              std::function<bool(Behaviour&, std::string_view)> set = {});
+    static void AddField(std::string qualified, const reflect::Type* type,
+                         std::function<void*(Behaviour&)> address);
+    static const ValueField* FindField(std::string_view qualified);
+    struct ComputedFieldEntry {
+        std::string name;
+        std::function<std::string(Behaviour&)> get;
+        std::function<bool(Behaviour&, std::string_view)> set;
+    };
+    static const ComputedFieldEntry* FindComputedField(std::string_view qualified);
+    static std::vector<std::string> FieldNames();
 
     // Objects held in a component's field ("InfoClickManager.NewsPaper"), so that scripts
     // can name them as "@Class.field". The getter reads the first active component.

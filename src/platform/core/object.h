@@ -40,6 +40,21 @@ public:                                                   \
     static constexpr std::string_view kClassName = #Name; \
     std::string_view ClassName() const override {         \
         return kClassName;                                \
+    }                                                     \
+    bool IsA(std::string_view n) const override {         \
+        return n == kClassName;                           \
+    }
+
+// A component class derived from another component class: it answers to its own name and
+// to every base's ("SeedsPanelManager" finds a SeedsPanelManagerDistr1).
+#define KV_SUBCLASS(Name, Base)                           \
+public:                                                   \
+    static constexpr std::string_view kClassName = #Name; \
+    std::string_view ClassName() const override {         \
+        return kClassName;                                \
+    }                                                     \
+    bool IsA(std::string_view n) const override {         \
+        return n == kClassName || Base::IsA(n);           \
     }
 
 class Behaviour : public Handled {
@@ -48,6 +63,8 @@ public:
     ~Behaviour() override;
 
     virtual std::string_view ClassName() const { return "Behaviour"; }
+    // True for this class's name and, for a KV_SUBCLASS, its bases' names.
+    virtual bool IsA(std::string_view n) const { return n == ClassName(); }
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}
