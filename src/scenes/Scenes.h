@@ -3,6 +3,8 @@
 // components look up by name, tag and reference.
 #include <string>
 
+#include "shell/RoomContext.h"
+
 namespace engine {
 class Object;
 }
@@ -18,15 +20,7 @@ void BuildPlainDistrict(int district);
 // Shared helpers of the builders.
 engine::Object* MakeRoomCamera(engine::Object* parent = nullptr);
 
-// What a district scene has built so far, for the builders that add their objects to it.
-struct RoomContext {
-    int district = 1;
-    engine::Object* uiRoot = nullptr;   // the room's UI root (1920x1080 canvas)
-    engine::Object* camera = nullptr;   // the room camera
-    engine::Object* room = nullptr;     // the world objects of the room
-    engine::Object* hub = nullptr;      // "InfoClickManager" (grow districts; null elsewhere)
-    engine::Object* atlases = nullptr;  // "UIAtlasesHolder"
-};
+using ::RoomContext;
 
 // The room's common screens (built before the room start components): the top bar,
 // floating messages, the level bar and its popup ...

@@ -1,0 +1,7 @@
+#include "bakery/Bakery.h"
+
+#include "shell/RoomContext.h"
+
+void RegisterBakery() {}
+
+void AddBakeryObjects(RoomContext& /*ctx*/) {}

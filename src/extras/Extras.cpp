@@ -1,0 +1,7 @@
+#include "extras/Extras.h"
+
+#include "shell/RoomContext.h"
+
+void RegisterExtras() {}
+
+void AddExtrasObjects(RoomContext& /*ctx*/) {}

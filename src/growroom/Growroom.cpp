@@ -1,0 +1,7 @@
+#include "growroom/Growroom.h"
+
+#include "shell/RoomContext.h"
+
+void RegisterGrowroom() {}
+
+void AddGrowroomObjects(RoomContext& /*ctx*/) {}

@@ -1,0 +1,10 @@
+#pragma once
+// The growroom folder's front door: its classes' script registrations and its objects in a
+// district scene.
+struct RoomContext;
+
+// Calls each class's Register(): methods, statics, object and value fields, events.
+void RegisterGrowroom();
+// Builds this folder's objects in the district ctx describes, named after the fields
+// that hold them.
+void AddGrowroomObjects(RoomContext& ctx);

@@ -1,0 +1,7 @@
+#include "shell/Shell.h"
+
+#include "shell/RoomContext.h"
+
+void RegisterShell() {}
+
+void AddShellObjects(RoomContext& /*ctx*/) {}

@@ -1,0 +1,7 @@
+#include "trade/Trade.h"
+
+#include "shell/RoomContext.h"
+
+void RegisterTrade() {}
+
+void AddTradeObjects(RoomContext& /*ctx*/) {}

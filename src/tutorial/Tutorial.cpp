@@ -1,0 +1,7 @@
+#include "tutorial/Tutorial.h"
+
+#include "shell/RoomContext.h"
+
+void RegisterTutorial() {}
+
+void AddTutorialObjects(RoomContext& /*ctx*/) {}
