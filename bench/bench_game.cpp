@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/game_hooks.h"
+#include "scenes/Scenes.h"
 #include "app/platform_install.h"
 #include "platform/core/bindings.h"
 #include "platform/core/world.h"

@@ -8,7 +8,7 @@
 #include <random>
 #include <system_error>
 
-#include "app/game_hooks.h"
+#include "scenes/Scenes.h"
 #include "app/platform_install.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/log.h"

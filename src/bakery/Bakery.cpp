@@ -1,7 +1,10 @@
 #include "bakery/Bakery.h"
 
+#include "bakery/CustomersCtrl.h"
 #include "shell/RoomContext.h"
 
-void RegisterBakery() {}
+void RegisterBakery() {
+    CustomersCtrl::Register();
+}
 
 void AddBakeryObjects(RoomContext& /*ctx*/) {}

@@ -2,6 +2,6 @@
 
 #include "platform/script/event_registry.h"
 
-void CustomersCtrl::RegisterStatics() {
+void CustomersCtrl::Register() {
     engine::Events::Register("CustomersCtrl.OnSellProduct", &OnSellProduct);
 }

@@ -10,5 +10,5 @@ public:
     using SellProductAction = engine::Event;
     static inline SellProductAction OnSellProduct;
 
-    static void RegisterStatics();
+    static void Register();
 };

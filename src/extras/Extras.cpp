@@ -1,7 +1,10 @@
 #include "extras/Extras.h"
 
+#include "extras/Review.h"
 #include "shell/RoomContext.h"
 
-void RegisterExtras() {}
+void RegisterExtras() {
+    Review::Register();
+}
 
 void AddExtrasObjects(RoomContext& /*ctx*/) {}

@@ -11,6 +11,6 @@ void Review::SaveWaitForReviewTime() {
     engine::Prefs::SetFloat("WaitForReview", timersecond);
 }
 
-void Review::RegisterStatics() {
+void Review::Register() {
     engine::Bindings::Method<&Review::SaveWaitForReviewTime>("SaveWaitForReviewTime");
 }

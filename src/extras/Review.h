@@ -16,5 +16,5 @@ public:
     // Writes the timer to "WaitForReview".
     void SaveWaitForReviewTime();
 
-    static void RegisterStatics();
+    static void Register();
 };

@@ -78,7 +78,7 @@ void InGameButtons::MoveToTableBtn() {
     engine::Log::Info("MoveToTableBtn: " + (t ? t->name : std::string("null")));
 }
 
-void InGameButtons::RegisterBindings() {
+void InGameButtons::Register() {
     using engine::Bindings;
     Bindings::Method<&InGameButtons::GoToShop>("GoToShop");
     Bindings::Method<&InGameButtons::GoToSecurity>("GoToSecurity");

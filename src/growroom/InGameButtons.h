@@ -22,7 +22,7 @@ public:
     void MoveToDoorBtn();
     void MoveToTableBtn();
 
-    static void RegisterBindings();
+    static void Register();
 
 private:
     ChoosePanel* Shop() const;

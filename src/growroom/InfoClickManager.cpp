@@ -89,7 +89,7 @@ void InfoClickManager::UnlockPotFromSkipTutorBtn() {
     if (PotInfo* info = PotInfoOfSlot(0)) info->SetOnPotWeedIcon(0);
 }
 
-void InfoClickManager::RegisterStatics() {
+void InfoClickManager::Register() {
     engine::Bindings::Static(
         "InfoClickManager.user", [] { return std::string(user ? "set" : ""); },
         [](std::string_view) { return false; }, [] { user.reset(); });

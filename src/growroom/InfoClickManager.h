@@ -49,5 +49,5 @@ public:
     // "Pots1".."Pots5" give 0..4; any other name 0.
     static int GetPotNumByName(std::string_view name);
 
-    static void RegisterStatics();
+    static void Register();
 };

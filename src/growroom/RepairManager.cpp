@@ -41,6 +41,6 @@ void RepairManager::Save() {
     for (int n = 1; n <= 5; ++n) Prefs::SetFloat(PotKey(n), pots[n - 1]);
 }
 
-void RepairManager::RegisterStatics() {
+void RepairManager::Register() {
     engine::Bindings::Method<&RepairManager::Save>("Save");
 }

@@ -29,5 +29,5 @@ public:
     // pumps in slot order, pots 1 to 5.
     void Save();
 
-    static void RegisterStatics();
+    static void Register();
 };

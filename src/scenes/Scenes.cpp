@@ -1,42 +1,53 @@
 #include "scenes/Scenes.h"
 
-#include "app/game_hooks.h"
-#include "growroom/InfoClickManager.h"
+#include "bakery/Bakery.h"
+#include "extras/Extras.h"
+#include "growroom/Growroom.h"
 #include "platform/core/world.h"
-#include "platform/ui/ui.h"
-#include "scenes/ShellScenes.h"
-#include "shell/Globals.h"
-#include "shell/Progress.h"
-#include "shell/RemoteConfig.h"
-#include "shell/RemoteValues.h"
-#include "tutorial/TutorialManager.h"
+#include "shell/RoomContext.h"
+#include "shell/Shell.h"
+#include "trade/Trade.h"
+#include "tutorial/Tutorial.h"
 
-namespace scenes {
+namespace {
 
-void RegisterScenes() {
-    using engine::World;
-    World::RegisterScene("Loader", [] { BuildLoader(); });
-    World::RegisterScene("Map", [] { BuildMap(); });
-    World::RegisterScene("District1", [] { BuildGrowDistrict(1); });
-    World::RegisterScene("District2", [] { BuildGrowDistrict(2); });
-    World::RegisterScene("District3", [] { BuildPlainDistrict(3); });
-    World::RegisterScene("District4", [] { BuildPlainDistrict(4); });
-    World::RegisterScene("District5", [] { BuildPlainDistrict(5); });
+// A scene whose objects are all the shell's: the loader or the map.
+void BuildShellScene(RoomContext::Scene scene) {
+    RoomContext ctx;
+    ctx.scene = scene;
+    ctx.district = 0;
+    AddShellObjects(ctx);
 }
 
-}  // namespace scenes
+// A district: the shell's frame, each folder's objects, then the shell's screens, menus
+// and room start, which take the handles the folders left in the context.
+void BuildDistrict(int district) {
+    RoomContext ctx;
+    ctx.district = district;
+    ctx.pass = RoomContext::Pass::Frame;
+    AddShellObjects(ctx);
+    AddGrowroomObjects(ctx);
+    AddTradeObjects(ctx);
+    AddBakeryObjects(ctx);
+    AddTutorialObjects(ctx);
+    AddExtrasObjects(ctx);
+    ctx.pass = RoomContext::Pass::Screens;
+    AddShellObjects(ctx);
+}
 
-// The game's statics, bindings, templates and scenes, registered once at program start.
+}  // namespace
+
 void RegisterGame() {
-    Globals::RegisterStatics();
-    RemoteValuesHolder::RegisterStatics();
-    RemoteConfigController::RegisterStatics();
-    RSManager::RegisterStatics();
-    TutorialManager::RegisterStatics();
-    Progress::RegisterStatics();
-    InfoClickManager::RegisterStatics();
-    scenes::RegisterShellBindings();
-    scenes::RegisterTopBarAndMessages();
-    scenes::RegisterShopAndCamera();
-    scenes::RegisterScenes();
+    RegisterShell();
+    RegisterGrowroom();
+    RegisterTrade();
+    RegisterBakery();
+    RegisterTutorial();
+    RegisterExtras();
+
+    using engine::World;
+    World::RegisterScene("Loader", [] { BuildShellScene(RoomContext::Scene::Loader); });
+    World::RegisterScene("Map", [] { BuildShellScene(RoomContext::Scene::Map); });
+    for (int d = 1; d <= 5; ++d)
+        World::RegisterScene("District" + std::to_string(d), [d] { BuildDistrict(d); });
 }

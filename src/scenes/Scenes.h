@@ -1,41 +1,9 @@
 #pragma once
-// Scene content, built in code: the scenes in build order and the objects the game's
-// components look up by name, tag and reference.
-#include <string>
+// The game as the program sees it: its scenes in build order (0 "Loader", 1 "Map", 2 to 6
+// "District1" to "District5"), each built by calling the game folders' front doors in
+// order, and every folder's registrations.
 
-#include "shell/RoomContext.h"
-
-namespace engine {
-class Object;
-}
-
-namespace scenes {
-
-void RegisterScenes();
-
-// The grow districts' room (1 and 2) and the plain rooms of districts 3 to 5.
-void BuildGrowDistrict(int district);
-void BuildPlainDistrict(int district);
-
-// Shared helpers of the builders.
-engine::Object* MakeRoomCamera(engine::Object* parent = nullptr);
-
-using ::RoomContext;
-
-// The room's common screens (built before the room start components): the top bar,
-// floating messages, the level bar and its popup ...
-void AddTopBarAndMessages(RoomContext& ctx);
-// ... and the shop window with its tabs, the room camera's navigation and the small UI
-// behaviours.
-void AddShopAndCamera(RoomContext& ctx);
-// Both, in that order.
-void AddRoomScreens(RoomContext& ctx);
-
-// Statics, bindings and templates of each group of scene content.
-void RegisterShellBindings();
-void RegisterTopBarAndMessages();
-void RegisterShopAndCamera();
-// The room's menus of the scene flow: fake loading screen, settings panel, map button.
-void AddRoomMenus(RoomContext& ctx);
-
-}  // namespace scenes
+// Registers every folder's classes (methods, statics, fields, events, templates) and the
+// scenes. The program calls it once at start, after the platform modules are installed
+// and before the first scene loads.
+void RegisterGame();

@@ -1,7 +1,9 @@
 #pragma once
-// What a district scene has built so far. The scene builder fills it in order, and each
-// game folder's Add<Folder>Objects(RoomContext&) adds its objects to it and takes the
-// handles it needs from it, so no builder scans the world for what another built.
+// What a scene has built so far. The scene builder fills it in order, and each game
+// folder's Add<Folder>Objects(RoomContext&) adds its objects to it and takes the handles it
+// needs from it, so no builder scans the world for what another built.
+#include <array>
+
 #include "platform/core/handle.h"
 
 namespace engine {
@@ -12,17 +14,35 @@ class ReputationController;
 class Review;
 class RepairManager;
 class ChoosePanel;
-class TopBarCounters;
 class InfoClickManager;
 class UIAtlasesHolder;
+class InGameButtons;
+class ResetManager;
 
 struct RoomContext {
+    // The scene being built: the loader, the city map or a district's room.
+    enum class Scene { Loader, Map, District };
+    // A district is built in two shell passes around the other folders: first the room's
+    // frame (sprite look-up, camera, UI root, room), then the screens, the menus and the
+    // room start, which take what the other folders built.
+    enum class Pass { Frame, Screens };
+
+    Scene scene = Scene::District;
+    Pass pass = Pass::Frame;
     int district = 1;
     engine::Object* uiRoot = nullptr;   // the room's UI root (1920x1080 canvas)
     engine::Object* camera = nullptr;   // the room camera
     engine::Object* room = nullptr;     // the world objects of the room
     engine::Object* hub = nullptr;      // "InfoClickManager" (grow districts; null elsewhere)
     engine::Object* atlases = nullptr;  // "UIAtlasesHolder"
+    engine::Object* topBar = nullptr;   // "TopBar", the panel of the room's counters
+
+    // Room objects of the trade (grow districts; null elsewhere).
+    engine::Object* newsPaper = nullptr;
+    engine::Object* phone = nullptr;
+    std::array<engine::Ref<engine::Object>, 8> quests;  // Quest1..Quest8
+    // The district's decor panel, which answers "ResetAllItems" (null until one is built).
+    engine::Object* roomPanelManager = nullptr;
 
     // Components the folders reach each other through, set by the folder that builds them
     // (null until then).
@@ -33,5 +53,6 @@ struct RoomContext {
     Review* review = nullptr;
     RepairManager* repairManager = nullptr;
     ChoosePanel* shopWindow = nullptr;
-    TopBarCounters* topBar = nullptr;
+    InGameButtons* inGameButtons = nullptr;
+    ResetManager* resetManager = nullptr;
 };

@@ -30,7 +30,7 @@ void ReputationController::DeleteAllBusinessReputation() {
                               RemoteValuesHolder::c_start_reputation);
 }
 
-void ReputationController::RegisterStatics() {
+void ReputationController::Register() {
     engine::Bindings::Method<&ReputationController::DeleteAllBusinessReputation>(
         "DeleteAllBusinessReputation");
 }

@@ -19,5 +19,5 @@ public:
 
     // The 15 companies in company-number order.
     static std::vector<std::string> CompanyNames();
-    static void RegisterStatics();
+    static void Register();
 };

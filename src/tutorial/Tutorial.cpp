@@ -1,7 +1,12 @@
 #include "tutorial/Tutorial.h"
 
 #include "shell/RoomContext.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialManager.h"
 
-void RegisterTutorial() {}
+void RegisterTutorial() {
+    TutorialManager::Register();
+    TutorialController::Register();
+}
 
 void AddTutorialObjects(RoomContext& /*ctx*/) {}

@@ -102,7 +102,7 @@ void TutorialController::TutorStep1Newspap() {
         }
 }
 
-void TutorialController::RegisterBindings() {
+void TutorialController::Register() {
     engine::Bindings::Method<&TutorialController::TutorCopStep>("TutorCopStep");
     engine::Bindings::Method<&TutorialController::TutorStep1Newspap>("TutorStep1Newspap");
     engine::Bindings::Method<&TutorialController::CloseTutorPanel>("CloseTutorPanel");

@@ -28,5 +28,5 @@ public:
     void CloseTutorPanel();
     bool IsPhoneCallsPanelsOpend() const;
 
-    static void RegisterBindings();
+    static void Register();
 };

@@ -2,6 +2,6 @@
 
 #include "platform/core/bindings.h"
 
-void TutorialManager::RegisterStatics() {
+void TutorialManager::Register() {
     engine::Bindings::Static("TutorialManager.guideStageChange", &guideStageChange);
 }

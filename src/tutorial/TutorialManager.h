@@ -7,5 +7,5 @@ class TutorialManager : public engine::Behaviour {
     KV_CLASS(TutorialManager)
 public:
     static inline bool guideStageChange = false;
-    static void RegisterStatics();
+    static void Register();
 };

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_hooks.h"
+#include "scenes/Scenes.h"
 #include "app/platform_install.h"
 #include "platform/core/bindings.h"
 #include "platform/core/world.h"

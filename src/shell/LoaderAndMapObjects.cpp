@@ -1,30 +1,20 @@
 // The loader scene, the city map and the privacy consent popups.
-#include "scenes/ShellScenes.h"
-
 #include <array>
 
-#include "extras/Review.h"
-#include "growroom/RepairManager.h"
-#include "platform/core/bindings.h"
 #include "platform/core/world.h"
 #include "platform/services/service_settings.h"
 #include "platform/ui/ui.h"
-#include "scenes/SceneStyle.h"
-#include "scenes/Scenes.h"
 #include "shell/AgreementPopup.h"
-#include "shell/BackFromShop.h"
 #include "shell/DataSettingsPopup.h"
 #include "shell/DistrObj.h"
 #include "shell/GdprCanvasScaler.h"
-#include "shell/GoToMapBtn.h"
 #include "shell/LoaderController.h"
 #include "shell/MapController.h"
 #include "shell/QeltGDPR.h"
-#include "shell/Reloader.h"
 #include "shell/RemoteConfig.h"
 #include "shell/RemoteValues.h"
-#include "shell/ResetManager.h"
-#include "trade/ReputationController.h"
+#include "shell/ShellObjects.h"
+#include "shell/ShellStyle.h"
 
 using engine::Color;
 using engine::Object;
@@ -32,7 +22,7 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::World;
 
-namespace scenes {
+namespace shell {
 
 namespace {
 
@@ -159,6 +149,8 @@ Object* DataSettingsLayout(Object* parent, const std::string& name, const PopupM
     return layout;
 }
 
+}  // namespace
+
 // "QeltGDPR/Agreement": its own canvas, child 0 the agreement, child 1 the data settings.
 Object* BuildConsentTemplate() {
     Object* root = World::CreateObject("Agreement", nullptr, engine::Layer::UI);
@@ -182,6 +174,8 @@ Object* BuildConsentTemplate() {
     data->SetActive(false);
     return root;
 }
+
+namespace {
 
 // ---- the city map ------------------------------------------------------------------
 
@@ -369,20 +363,4 @@ void BuildMap() {
     map->loaderScreenGO = overlay;
 }
 
-void RegisterShellBindings() {
-    QeltGDPR::RegisterStatics();
-    AgreementPopup::RegisterStatics();
-    DataSettingsPopup::RegisterStatics();
-    ResetManager::RegisterStatics();
-    MapController::RegisterStatics();
-    DistrObj::RegisterStatics();
-    GoToMapBtn::RegisterStatics();
-    Reloader::RegisterStatics();
-    BackFromShop::RegisterStatics();
-    RepairManager::RegisterStatics();
-    Review::RegisterStatics();
-    ReputationController::RegisterStatics();
-    World::RegisterTemplate(std::string(QeltGDPR::kTemplate), BuildConsentTemplate);
-}
-
-}  // namespace scenes
+}  // namespace shell

@@ -8,14 +8,14 @@
 #include "growroom/RepairManager.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui.h"
-#include "scenes/SceneStyle.h"
-#include "scenes/Scenes.h"
 #include "shell/BackFromShop.h"
 #include "shell/GoToMapBtn.h"
 #include "shell/LoaderController.h"
 #include "shell/Loading.h"
 #include "shell/Reloader.h"
 #include "shell/ResetManager.h"
+#include "shell/ShellObjects.h"
+#include "shell/ShellStyle.h"
 #include "shell/UIHelpers.h"
 #include "trade/ReputationController.h"
 
@@ -24,7 +24,7 @@ using engine::Object;
 using engine::Vec2;
 using engine::World;
 
-namespace scenes {
+namespace shell {
 
 namespace {
 
@@ -43,21 +43,10 @@ engine::BoxCollider* ColliderOf(engine::UIButton* b) {
     return b->gameObject()->GetComponent<engine::BoxCollider>();
 }
 
-// The first component of that type anywhere in the scene, shown or hidden.
-template <class T>
-T* FindInScene() {
-    for (Object* o : World::Objects())
-        if (!o->IsDestroying())
-            if (T* t = o->GetComponent<T>()) return t;
-    return nullptr;
-}
-
 // The room's decor panel, which answers "ResetAllItems"; an empty stand-in until the decor
 // shop of the district is built.
-Object* DecorPanelObject(int district) {
-    const std::string cls = "RoomPanelManagerDistr" + std::to_string(district);
-    for (Object* o : World::Objects())
-        if (!o->IsDestroying() && o->GetComponentByClass(cls)) return o;
+Object* DecorPanelObject(const RoomContext& ctx) {
+    if (ctx.roomPanelManager) return ctx.roomPanelManager;
     return World::CreateObject("roomPanelManagerGO");
 }
 
@@ -222,26 +211,27 @@ void AddRoomMenus(RoomContext& ctx) {
     Object* ui = ctx.uiRoot;
     if (!ui) return;
 
-    // Room objects the flow reaches by name.
-    if (!World::Find("Review")) World::CreateObject("Review")->AddComponent<Review>();
-    ReputationController* reputation = nullptr;
+    // Room objects the flow reaches by name, unless their folders built them already.
+    if (!ctx.review) ctx.review = World::CreateObject("Review")->AddComponent<Review>();
     if (ctx.hub) {
-        if (!World::Find("RepairManager")) {
+        if (!ctx.repairManager) {
             auto* repairs = World::CreateObject("RepairManager")->AddComponent<RepairManager>();
             repairs->lamp_work.assign(5, 0.0f);
             repairs->pomp_work.assign(5, 0.0f);
+            ctx.repairManager = repairs;
         }
-        reputation = FindInScene<ReputationController>();
-        if (!reputation)
-            reputation = World::CreateObject("ReputationController")->AddComponent<ReputationController>();
+        if (!ctx.reputationController)
+            ctx.reputationController =
+                World::CreateObject("ReputationController")->AddComponent<ReputationController>();
     }
     World::CreateObject("Reloader")->AddComponent<Reloader>();
     World::CreateObject("BackFromShop")->AddComponent<BackFromShop>();
 
     // Kept outside the panel, so that the reset's routine outlives the panel's closing.
     auto* settings = World::CreateObject("ResetManager", ui)->AddComponent<ResetManager>();
-    settings->reputationController = reputation;
-    settings->roomPanelManagerGO = DecorPanelObject(ctx.district);
+    ctx.resetManager = settings;
+    settings->reputationController = ctx.reputationController;
+    settings->roomPanelManagerGO = DecorPanelObject(ctx);
 
     Object* content = AddLoadingScreen(ctx);
     Object* shop = World::CreateObject("NewShopScene", content);
@@ -272,4 +262,4 @@ void AddRoomMenus(RoomContext& ctx) {
     AddSettingsPanel(ui, settings);
 }
 
-}  // namespace scenes
+}  // namespace shell

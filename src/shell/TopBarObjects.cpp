@@ -10,13 +10,13 @@
 #include "platform/media/animation.h"
 #include "platform/save/prefs.h"
 #include "platform/ui/ui.h"
-#include "scenes/Scenes.h"
 #include "shell/AmountsManager.h"
 #include "shell/CongratulationText.h"
 #include "shell/DeviceServices.h"
 #include "shell/GameUITextsCtrl.h"
 #include "shell/Progress.h"
 #include "shell/ScreenMessageCtrl.h"
+#include "shell/ShellObjects.h"
 #include "shell/TextsHolder.h"
 #include "shell/UIAtlasesHolder.h"
 #include "shell/UITextManager.h"
@@ -144,7 +144,7 @@ void AddBakeryTopBar(Object* bar, const Counters& c) {
 }
 
 // The tutorial's panel: the character, the speech bubble and the Next and Skip buttons.
-TutorialController* AddTutorialController(Object* ui, Object* room) {
+TutorialController* AddTutorialController(Object* ui, Object* newsPaper) {
     Object* holder = World::CreateObject("TutorialController");
     auto* tutor = holder->AddComponent<TutorialController>();
     Object* panel = Panel(ui, "tutorPanel_GO", kTutorPanel);
@@ -169,12 +169,12 @@ TutorialController* AddTutorialController(Object* ui, Object* room) {
     tutor->nextBtn = next;
     tutor->nextBtnTextLbl = nextLbl;
     tutor->skipBtn = skip;
-    if (room) tutor->newsPaper_GO = room->FindChild("NewsPaper");
+    tutor->newsPaper_GO = newsPaper;
     return tutor;
 }
 
 // The level-up popup: header, the new level, three bonus items and the close button.
-void AddCongratulationPopup(Object* ui, const scenes::RoomContext& ctx, Progress* progress,
+void AddCongratulationPopup(Object* ui, const RoomContext& ctx, Progress* progress,
                             TutorialController* tutor) {
     Object* holder = Panel(ui, "CongratulationsPopup", kCongratPanel);
     auto* congrat = holder->AddComponent<CongratulationText>();
@@ -248,18 +248,18 @@ void AddCongratulationPopup(Object* ui, const scenes::RoomContext& ctx, Progress
             congrat->bonusItem3UI2DSprite = altSpr;
         }
     }
-    if (ctx.hub) congrat->infoClickManager = ctx.hub->GetComponent<InfoClickManager>();
-    if (ctx.room) {
-        congrat->paperGO = ctx.room->FindChild("NewsPaper");
-        congrat->phoneGO = ctx.room->FindChild("Phone");
-    }
+    congrat->infoClickManager = ctx.infoClickManager;
+    congrat->paperGO = ctx.newsPaper;
+    congrat->phoneGO = ctx.phone;
 }
 
-void AddMessages(Object* ui) {
+ScreenMessageCtrl* AddMessages(Object* ui) {
     Object* panel = Panel(ui, "messagePanel_GO", kMessagePanel);
     panel->localPosition = {0, 180, 0};
     Object* holder = World::CreateObject("ScreenMessageCtrl");
-    holder->AddComponent<ScreenMessageCtrl>()->messagePanel_GO = panel;
+    auto* messages = holder->AddComponent<ScreenMessageCtrl>();
+    messages->messagePanel_GO = panel;
+    return messages;
 }
 
 void AddDeviceServices(Object* ui) {
@@ -279,9 +279,8 @@ void AddDeviceServices(Object* ui) {
 }
 
 // The counter and button sprites the pot and boost panels show.
-void AddCounterSprites(const scenes::RoomContext& ctx) {
-    if (!ctx.atlases) return;
-    auto* atlas = ctx.atlases->GetComponent<UIAtlasesHolder>();
+void AddCounterSprites(const RoomContext& ctx) {
+    UIAtlasesHolder* atlas = ctx.uiAtlasesHolder;
     if (!atlas) return;
     for (const char* name : {"water", "waterGrey", "Power1", "Power1Grey", "Power2", "Power2Grey"})
         if (std::find(atlas->UIAtlasList.begin(), atlas->UIAtlasList.end(), name) == atlas->UIAtlasList.end())
@@ -290,16 +289,17 @@ void AddCounterSprites(const scenes::RoomContext& ctx) {
 
 }  // namespace
 
-namespace scenes {
+namespace shell {
 
 void AddTopBarAndMessages(RoomContext& ctx) {
     Object* ui = ctx.uiRoot;
     if (!ui) return;
     const bool growRoom = ctx.district == 1 || ctx.district == 2;
 
-    TutorialController* tutor = growRoom ? AddTutorialController(ui, ctx.room) : nullptr;
+    TutorialController* tutor = growRoom ? AddTutorialController(ui, ctx.newsPaper) : nullptr;
 
     Object* bar = Panel(ui, "TopBar", kTopBarPanel);
+    ctx.topBar = bar;
     Progress* progress = nullptr;
     Counters counters = AddCommonCounters(bar, progress, ctx.district == 3);
     if (ctx.district == 3)
@@ -310,22 +310,12 @@ void AddTopBarAndMessages(RoomContext& ctx) {
     if (growRoom) {
         AddCounterSprites(ctx);
         auto* amounts = World::CreateObject("AmountsManager")->AddComponent<AmountsManager>();
-        if (ctx.atlases) amounts->uiAtlasesHolder = ctx.atlases->GetComponent<UIAtlasesHolder>();
+        amounts->uiAtlasesHolder = ctx.uiAtlasesHolder;
     }
 
     AddCongratulationPopup(ui, ctx, progress, tutor);
-    AddMessages(ui);
+    ctx.screenMessageCtrl = AddMessages(ui);
     AddDeviceServices(ui);
 }
 
-void RegisterTopBarAndMessages() {
-    ScreenMessageCtrl::RegisterTemplates();
-    ScreenMessageCtrl::RegisterBindings();
-    CongratulationText::RegisterBindings();
-    TutorialController::RegisterBindings();
-    CustomersCtrl::RegisterStatics();
-    RegisterDeviceServiceBindings();
-    engine::Bindings::Method<&GameUITextsCtrl::AnimateCopSlider>("AnimateCopSlider");
-}
-
-}  // namespace scenes
+}  // namespace shell

@@ -2,11 +2,11 @@
 // The colours the scene builders share, so that every screen reads alike.
 #include "platform/core/math.h"
 
-namespace scenes {
+namespace shell {
 
 // The translucent layer behind a panel or popup.
 inline constexpr engine::Color kDark{0.02f, 0.02f, 0.05f, 0.78f};
 // Captions on the light yellow buttons.
 inline constexpr engine::Color kInk{0.08f, 0.08f, 0.1f, 1};
 
-}  // namespace scenes
+}  // namespace shell

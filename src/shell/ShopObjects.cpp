@@ -11,10 +11,10 @@
 #include "platform/core/world.h"
 #include "platform/script/event_registry.h"
 #include "platform/ui/ui.h"
-#include "scenes/Scenes.h"
 #include "shell/ChoosePanel.h"
 #include "shell/MoveCamToTarget.h"
 #include "shell/Pan.h"
+#include "shell/ShellObjects.h"
 #include "shell/SmoothFollow2D.h"
 #include "shell/UIBehaviours.h"
 #include "shell/UIHelpers.h"
@@ -24,7 +24,7 @@ using engine::Object;
 using engine::Vec2;
 using engine::World;
 
-namespace scenes {
+namespace shell {
 
 namespace {
 
@@ -174,6 +174,7 @@ void AddShopAndCamera(RoomContext& ctx) {
 
     Object* managerObj = World::CreateObject(std::string(ChoosePanel::kObjectName), ctx.uiRoot);
     auto* cp = managerObj->AddComponent<ChoosePanel>();
+    ctx.shopWindow = cp;
     Object* window = BuildWindow(ctx, cp);
     cp->newShopSceneGO = window;
     AddTabControllers(ctx, managerObj);
@@ -212,12 +213,11 @@ void AddShopAndCamera(RoomContext& ctx) {
         table->localPosition = {Pan::kTableX, 0, 0};
 
         // The room's button handlers may already stand (built by the grow room's builder).
-        Object* buttonsObj = nullptr;
-        for (Object* o : World::Objects())
-            if (o->name == "ButtonsManager" && !o->IsDestroying()) buttonsObj = o;
-        if (!buttonsObj) buttonsObj = World::CreateObject("ButtonsManager");
-        auto* buttons = buttonsObj->GetComponent<InGameButtons>();
-        if (!buttons) buttons = buttonsObj->AddComponent<InGameButtons>();
+        InGameButtons* buttons = ctx.inGameButtons;
+        if (!buttons) {
+            buttons = World::CreateObject("ButtonsManager")->AddComponent<InGameButtons>();
+            ctx.inGameButtons = buttons;
+        }
         buttons->choosePanel = cp;
         buttons->doorGO = door;
         buttons->tableGO = table;
@@ -245,35 +245,4 @@ void AddShopAndCamera(RoomContext& ctx) {
     }
 }
 
-void RegisterShopAndCamera() {
-    using engine::Bindings;
-    ChoosePanel::RegisterBindings();
-    InGameButtons::RegisterBindings();
-    MoveCamToTarget::RegisterStatics();
-    Bindings::Method<&Pan::saveCameraPosition>("saveCameraPosition");
-    Bindings::Method<&ScreenNavBtn::MoveToTarget>("MoveToTarget");
-    Bindings::Method<&SetOnOffObject::SetOnTarget>("SetOnTarget");
-    Bindings::Method<&SetOnOffObject::SetOffTarget>("SetOffTarget");
-    Bindings::Method<&DestroyPlaxObject::DestroyTarget>("DestroyTarget");
-    Bindings::Method<&DestroyMyself::DestroySelf>("DestroySelf");
-    Bindings::Method<&SetGlobalsPlaxOpened::OnClick>("OnClick");
-    Bindings::Method<&SetGlobalsPlaxOpened::SetGlobalsPlaxOpenedTrue>("SetGlobalsPlaxOpenedTrue");
-    Bindings::Method<&SetGlobalsPlaxOpened::SetGlobalsPlaxOpenedFalse>("SetGlobalsPlaxOpenedFalse");
-    Bindings::Method<&UIPosTweener::Move>("Move");
-
-    Bindings::ObjectField("ChoosePanel.newShopSceneGO", [](engine::Behaviour& b) {
-        return static_cast<ChoosePanel&>(b).newShopSceneGO.Get();
-    });
-    Bindings::ObjectField("ChoosePanel.shopScrollPanelsPanelGO", [](engine::Behaviour& b) {
-        return static_cast<ChoosePanel&>(b).shopScrollPanelsPanelGO.Get();
-    });
-    Bindings::ObjectField("SmoothFollow2D.target",
-                          [](engine::Behaviour& b) { return static_cast<SmoothFollow2D&>(b).target.Get(); });
-
-    engine::Events::Register("ChoosePanel.OnGasShopPanSelected", &ChoosePanel::OnGasShopPanSelected);
-    engine::Events::Register("ChoosePanel.OnIngrShopPanSelected", &ChoosePanel::OnIngrShopPanSelected);
-    engine::Events::Register("ChoosePanel.OnRecipShopPanSelected", &ChoosePanel::OnRecipShopPanSelected);
-    engine::Events::Register("ChoosePanel.OnRoomShopPanSelected", &ChoosePanel::OnRoomShopPanSelected);
-}
-
-}  // namespace scenes
+}  // namespace shell
