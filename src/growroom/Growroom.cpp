@@ -3,11 +3,15 @@
 #include <array>
 #include <string>
 
+#include "growroom/ElectricShieldManager.h"
+#include "growroom/EquipmentObjects.h"
 #include "growroom/InGameButtons.h"
 #include "growroom/InfoClickManager.h"
 #include "growroom/LampsManager.h"
 #include "growroom/PotInfo.h"
 #include "growroom/RepairManager.h"
+#include "growroom/RoomItemsClicks.h"
+#include "growroom/WaterPompsManager.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui.h"
 #include "shell/RoomContext.h"
@@ -27,6 +31,11 @@ void RegisterGrowroom() {
     InfoClickManager::Register();
     RepairManager::Register();
     InGameButtons::Register();
+    InfoClickManager::RegisterEnergy();
+    LampsManager::Register();
+    WaterPompsManager::Register();
+    ElectricShieldManager::Register();
+    RoomItemsClicks::Register();
 }
 
 void AddGrowroomObjects(RoomContext& ctx) {
@@ -83,4 +92,5 @@ void AddGrowroomObjects(RoomContext& ctx) {
         pot->SetActive(false);
         hub->potsGOArray[static_cast<std::size_t>(i)] = pot;
     }
+    AddEquipmentObjects(ctx);
 }

@@ -1,0 +1,182 @@
+// The room energy balance of the hub: every fixed step the draw of the five lamps, the five
+// pumps, the conditioner and the ventilation is held against the electric shield's capacity.
+#include "growroom/EnergyBalance.h"
+
+#include "growroom/ElectricShieldManager.h"
+#include "growroom/InfoClickManager.h"
+#include "growroom/LampsManager.h"
+#include "growroom/TieredEquipment.h"
+#include "growroom/WaterPompsManager.h"
+#include "platform/core/bindings.h"
+#include "platform/save/prefs.h"
+#include "platform/ui/widget.h"
+#include "shell/Globals.h"
+
+using engine::Prefs;
+
+namespace energy {
+
+namespace {
+int ReadOrZero(const std::string& key) {
+    if (!Prefs::HasKey(key)) Prefs::SetInt(key, 0);
+    return Prefs::GetInt(key, 0);
+}
+}  // namespace
+
+std::string CondKey() {
+    return Globals::DKey("ConditionerLvl");
+}
+std::string VentKey() {
+    return Globals::DKey("VentilationLvl");
+}
+int GetCurCondLvl() {
+    return ReadOrZero(CondKey());
+}
+int GetProgressCondLvl(int COND_LVL) {
+    return tiered::Decode1(COND_LVL, true).leaves;
+}
+int GetCondIntType() {
+    return tiered::Decode1(GetCurCondLvl(), true).model;
+}
+int GetCurVentLvl() {
+    return ReadOrZero(VentKey());
+}
+int GetProgressVentLvl(int VENT_LVL) {
+    return tiered::Decode1(VENT_LVL, false).leaves;
+}
+int GetVentIntType() {
+    return tiered::Decode1(GetCurVentLvl(), false).model;
+}
+
+}  // namespace energy
+
+namespace {
+bool SlotOk(int n) {
+    return n >= 0 && n < 5;
+}
+std::size_t At(int n) {
+    return static_cast<std::size_t>(n);
+}
+// The broken flags of the conditioner and the ventilation, kept by their managers.
+bool CondBroken(const InfoClickManager&) {
+    return false;
+}
+bool VentBroken(const InfoClickManager&) {
+    return false;
+}
+}  // namespace
+
+void InfoClickManager::CountLampEnergy(int LAMP_GO_NUM) {
+    if (!SlotOk(LAMP_GO_NUM)) return;
+    LampsManager* lamps = lampsManager.Get();
+    int& draw = lampEnergyArr[At(LAMP_GO_NUM)];
+    if (!lamps) {
+        draw = 0;
+        return;
+    }
+    engine::Object* lampGO = lamps->lampsGOArr[At(LAMP_GO_NUM)].Get();
+    const int level = lamps->GetCurLampLvl(LAMP_GO_NUM);
+    if (!lampGO || !lampGO->activeInHierarchy() || lamps->needRepairArr[At(LAMP_GO_NUM)] ||
+        level == tiered::kNoLampLvl) {
+        draw = 0;
+        return;
+    }
+    const tiered::Decoded d = tiered::Decode0(level);
+    lampDecreseEnergyArr[At(LAMP_GO_NUM)] = tiered::LampDrawStep(d.model);
+    draw = tiered::LampDraw(d.model, d.leaves);
+}
+
+void InfoClickManager::CountPompEnergy(int POMP_GO_NUM) {
+    if (!SlotOk(POMP_GO_NUM)) return;
+    WaterPompsManager* pomps = pompsManager.Get();
+    int& draw = pompEnergyArr[At(POMP_GO_NUM)];
+    if (!pomps) {
+        draw = 0;
+        return;
+    }
+    engine::Object* pompGO = pomps->pompsGOArr[At(POMP_GO_NUM)].Get();
+    if (!pompGO || !pompGO->activeInHierarchy() || pomps->needRepairArr[At(POMP_GO_NUM)]) {
+        draw = 0;
+        return;
+    }
+    const tiered::Decoded d = tiered::Decode0(pomps->GetCurPompLvl(POMP_GO_NUM));
+    pompDecreseEnergyArr[At(POMP_GO_NUM)] = tiered::PompDrawStep(d.model);
+    draw = tiered::PompDraw(d.model, d.leaves);
+}
+
+int InfoClickManager::whatPompeEnergy(int POMP_GO_NUM) const {
+    return SlotOk(POMP_GO_NUM) ? pompEnergyArr[At(POMP_GO_NUM)] : 0;
+}
+
+int InfoClickManager::whatPompeDecreceEnergy(int POMP_GO_NUM) const {
+    return SlotOk(POMP_GO_NUM) ? pompDecreseEnergyArr[At(POMP_GO_NUM)] : 0;
+}
+
+void InfoClickManager::EnergyCounter() {
+    ElectricShieldManager* shield = elShieldManager.Get();
+    totalEnergy = shield ? shield->GetMaxElectricLvl(shield->GetCurElShieldLvl()) : 0;
+
+    const int ventLvl = energy::GetCurVentLvl();
+    const int ventModel = tiered::Decode1(ventLvl, false).model;
+    if (VentBroken(*this)) {
+        ventEnergy = 0;
+    } else if (ventModel <= 0) {
+        ventEnergy = ventDecreceEnergy = 0;
+    } else {
+        ventDecreceEnergy = ventModel;
+        ventEnergy = tiered::CondVentDraw(ventModel, energy::GetProgressVentLvl(ventLvl));
+    }
+
+    for (int i = 0; i < 5; ++i) CountLampEnergy(i);
+    for (int i = 0; i < 5; ++i) CountPompEnergy(i);
+
+    const int condLvl = energy::GetCurCondLvl();
+    const int condModel = tiered::Decode1(condLvl, true).model;
+    if (condModel <= 0) {
+        condEnergy = condDecreceEnergy = 0;
+    } else if (CondBroken(*this)) {
+        condEnergy = 0;
+    } else {
+        condDecreceEnergy = condModel;
+        condEnergy = tiered::CondVentDraw(condModel, energy::GetProgressCondLvl(condLvl));
+    }
+
+    usedEnergy = condEnergy + ventEnergy;
+    for (int i = 0; i < 5; ++i) usedEnergy += pompEnergyArr[At(i)] + lampEnergyArr[At(i)];
+
+    if (engine::UILabel* label = energyText.Get()) {
+        label->color = usedEnergy < totalEnergy - 1 ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1};
+        label->text = std::to_string(usedEnergy) + "/" + std::to_string(totalEnergy);
+    }
+}
+
+void InfoClickManager::RegisterEnergy() {
+    using engine::Bindings;
+    using C = InfoClickManager;
+    Bindings::Field<&C::pompsManager>("pompsManager");
+    Bindings::Field<&C::elShieldManager>("elShieldManager");
+    Bindings::Field<&C::lamp>("lamp");
+    Bindings::Field<&C::electricShield>("electricShield");
+    Bindings::Field<&C::totalEnergy>("totalEnergy");
+    Bindings::Field<&C::usedEnergy>("usedEnergy");
+    Bindings::Field<&C::lampEnergyArr>("lampEnergyArr");
+    Bindings::Field<&C::lampDecreseEnergyArr>("lampDecreseEnergyArr");
+    Bindings::Field<&C::pompEnergyArr>("pompEnergyArr");
+    Bindings::Field<&C::pompDecreseEnergyArr>("pompDecreseEnergyArr");
+    Bindings::Field<&C::condEnergy>("condEnergy");
+    Bindings::Field<&C::condDecreceEnergy>("condDecreceEnergy");
+    Bindings::Field<&C::ventEnergy>("ventEnergy");
+    Bindings::Field<&C::ventDecreceEnergy>("ventDecreceEnergy");
+    Bindings::Field<&C::energyText>("energyText");
+    Bindings::Method<&C::EnergyCounter>("EnergyCounter");
+    Bindings::Method<&C::CountLampEnergy>("CountLampEnergy");
+    Bindings::Method<&C::CountPompEnergy>("CountPompEnergy");
+    Bindings::Register("InfoClickManager", "whatPompeEnergy", 1,
+                       [](engine::Behaviour& b, const engine::BindArgs& a) {
+                           static_cast<C&>(b).whatPompeEnergy(a.empty() ? 0 : engine::detail::ArgToInt(a[0]));
+                       });
+    Bindings::Register(
+        "InfoClickManager", "whatPompeDecreceEnergy", 1, [](engine::Behaviour& b, const engine::BindArgs& a) {
+            static_cast<C&>(b).whatPompeDecreceEnergy(a.empty() ? 0 : engine::detail::ArgToInt(a[0]));
+        });
+}
