@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -20,7 +21,13 @@
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
 using engine::testing::TempDir;
+
+void CrashAndReopenOn(const fs::path& file) {
+    Prefs::ResetForTests();
+    ASSERT_TRUE(Prefs::Open(file));
+}
 
 class PrefsTest : public ::testing::Test {
 protected:
@@ -377,6 +384,204 @@ TEST_F(PrefsFileTest, UnreadableRowsReadAsDefaultsAndTheRestLoads) {
     EXPECT_EQ(ErrorLines(), 1u);
     EXPECT_TRUE(Log::Contains("4 unreadable value(s) skipped"));
     EXPECT_TRUE(dir.Names("prefs.db.damaged-").empty());
+}
+
+// A store out of reach for a reason that says nothing about the file.
+struct OutOfReach {
+    const char* name;
+    int code;
+    int sysErrno;
+    const char* says;
+};
+
+const OutOfReach kOutOfReach[] = {
+    {"disk_full", SQLITE_FULL, 0, "the disk is full"},
+    {"no_room_for_the_journal", SQLITE_IOERR_SHMSIZE, ENOSPC, "the disk is full"},
+    {"io_error", SQLITE_IOERR_READ, EIO, "read or write error"},
+    {"read_only", SQLITE_READONLY, 0, "read-only"},
+    {"read_only_disk", SQLITE_CANTOPEN, EROFS, "the disk is read-only"},
+    {"busy", SQLITE_BUSY, 0, "another program"},
+    {"not_allowed", SQLITE_CANTOPEN, EACCES, "not allowed"},
+};
+
+class PrefsOutOfReachTest : public PrefsFileTest, public ::testing::WithParamInterface<OutOfReach> {};
+
+TEST_P(PrefsOutOfReachTest, IsNeverMovedNorTreatedAsNewAndHoldsEveryWrite) {
+    ASSERT_TRUE(Prefs::Open(file));
+    Prefs::SetInt("Cash", 740);
+    Prefs::Close();
+    WriteBytes(dir / "user.xml", "the player's game");
+    const int serial = Prefs::TroubleSerial();
+
+    Prefs::InjectFaultForTests({.open = GetParam().code, .write = 0, .sysErrno = GetParam().sysErrno});
+    EXPECT_FALSE(Prefs::Open(file));
+    EXPECT_TRUE(dir.Names("prefs.db.").empty());
+    EXPECT_EQ(Prefs::GetInt("Cash"), 740);  // what could be read
+    EXPECT_EQ(ErrorLines(), 1u);
+    EXPECT_TRUE(Log::Contains("left as it is")) << Log::Lines().back().text;
+    EXPECT_NE(Prefs::Trouble().find(GetParam().says), std::string::npos) << Prefs::Trouble();
+    EXPECT_EQ(Prefs::TroubleSerial(), serial + 1);
+
+    // Nothing in the folder is written while the store is out of reach.
+    EXPECT_FALSE(WriteFileAtomic(dir / "user.xml", "a new game"));
+    EXPECT_EQ(Slurp(dir / "user.xml"), "the player's game");
+    Prefs::SetInt("Cash", 1);
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_FALSE(Prefs::Close());
+    EXPECT_TRUE(Prefs::ClosedUnsaved());
+
+    Prefs::InjectFaultForTests({});
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_EQ(Prefs::GetInt("Cash"), 740);
+    EXPECT_TRUE(Prefs::Trouble().empty());
+    EXPECT_TRUE(WriteFileAtomic(dir / "user.xml", "saved again"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, PrefsOutOfReachTest, ::testing::ValuesIn(kOutOfReach),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsFileTest, AStoreThatStopsSavingHoldsTheSaveFilesUntilItSavesAgain) {
+    ASSERT_TRUE(Prefs::Open(file));
+    Prefs::SetInt("Cash", 5);
+    ASSERT_TRUE(Prefs::Save());
+
+    Prefs::InjectFaultForTests({.open = 0, .write = SQLITE_FULL, .sysErrno = 0});
+    Prefs::SetInt("Cash", 6);
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_NE(Prefs::Trouble().find("the disk is full"), std::string::npos) << Prefs::Trouble();
+    EXPECT_FALSE(WriteFileAtomic(dir / "user.xml", "first"));
+    EXPECT_FALSE(WriteFileAtomic(dir / "user.xml", "second"));
+    EXPECT_FALSE(fs::exists(dir / "user.xml"));
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_EQ(Log::Count("could not be saved"), 1u);
+
+    Prefs::InjectFaultForTests({});
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_TRUE(Prefs::Trouble().empty());
+    EXPECT_EQ(Slurp(dir / "user.xml"), "second");  // the held file, as last asked
+    CrashAndReopen();
+    EXPECT_EQ(Prefs::GetInt("Cash"), 6);
+}
+
+TEST_F(PrefsFileTest, ALockedStoreIsRetriedAtCloseForAboutTwoSeconds) {
+    ASSERT_TRUE(Prefs::Open(file));
+    Prefs::SetInt("Cash", 1);
+    ASSERT_TRUE(Prefs::Save());
+
+    // Released after half a second: the close waits for it and saves.
+    Prefs::SetInt("Cash", 2);
+    {
+        RawDb other(file);
+        ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            other.Exec("ROLLBACK");
+        });
+        EXPECT_TRUE(Prefs::Close());
+        release.join();
+    }
+    EXPECT_FALSE(Prefs::ClosedUnsaved());
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_EQ(Prefs::GetInt("Cash"), 2);
+
+    // Never released: the close gives up after about two seconds and says so.
+    Prefs::SetInt("Cash", 3);
+    RawDb other(file);
+    ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Prefs::Close());
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(spent.count(), Prefs::kCloseRetrySeconds);
+    EXPECT_LT(spent.count(), Prefs::kCloseRetrySeconds + 2);
+    EXPECT_TRUE(Prefs::ClosedUnsaved());
+    EXPECT_TRUE(Log::Contains("the changes of this session could not be saved (another program"));
+    other.Exec("ROLLBACK");
+}
+
+TEST_F(PrefsFileTest, AZeroLengthStoreStartsFreshAndSaysSo) {
+    WriteBytes(file, "");
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_TRUE(Log::Contains("is empty; starting a fresh store"));
+    EXPECT_EQ(ErrorLines(), 0u);
+    EXPECT_TRUE(dir.Names("prefs.db.").empty());
+    Prefs::SetInt("Cash", 740);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("Cash"), 740);
+}
+
+// The same faults on a real disk of a few hundred kilobytes.
+class PrefsSmallDiskTest : public PrefsTest {
+protected:
+    void SetUp() override {
+        PrefsTest::SetUp();
+        if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
+        ASSERT_TRUE(Prefs::Open(file));
+        Prefs::SetInt("Cash", 740);
+        Prefs::SetString("Name", "Sour Diesel");
+        Prefs::Close();
+        WriteBytes(disk / "user.xml", "the player's game");
+    }
+    void TearDown() override {
+        Prefs::ResetForTests();
+        if (disk.Mounted()) disk.SetReadOnly(false);
+    }
+    std::vector<std::string> Entries() {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(disk.Path()))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The player's game is where it was and whole.
+    void ExpectUntouched() {
+        for (const auto& name : Entries()) EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+        EXPECT_EQ(Slurp(disk / "user.xml"), "the player's game");
+    }
+    engine::testing::SmallDisk disk{256};
+    fs::path file = disk / "prefs.db";
+};
+
+TEST_F(PrefsSmallDiskTest, AFullDiskAtStartLeavesTheGameAsItWas) {
+    disk.Fill();
+    EXPECT_FALSE(Prefs::Open(file));
+    EXPECT_EQ(Prefs::GetInt("Cash"), 740);
+    EXPECT_NE(Prefs::Trouble().find("the disk is full"), std::string::npos) << Prefs::Trouble();
+    EXPECT_FALSE(WriteFileAtomic(disk / "user.xml", "a new game"));
+    Prefs::SetInt("Cash", 0);
+    EXPECT_FALSE(Prefs::Close());
+    ExpectUntouched();
+
+    disk.Free();
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_EQ(Prefs::GetInt("Cash"), 740);
+    EXPECT_EQ(Prefs::GetString("Name"), "Sour Diesel");
+}
+
+TEST_F(PrefsSmallDiskTest, AReadOnlyDiskIsReadAndLeftAsItWas) {
+    ASSERT_TRUE(disk.SetReadOnly(true));
+    EXPECT_FALSE(Prefs::Open(file));
+    EXPECT_EQ(Prefs::GetInt("Cash"), 740);
+    EXPECT_FALSE(Prefs::Trouble().empty());
+    Prefs::SetInt("Cash", 0);
+    EXPECT_FALSE(Prefs::Close());
+    ExpectUntouched();
+}
+
+TEST_F(PrefsSmallDiskTest, ADiskThatFillsDuringPlayKeepsTheLastSaveAndSavesOnceFreed) {
+    ASSERT_TRUE(Prefs::Open(file));
+    disk.Fill();
+    for (int i = 0; i < 200; ++i) Prefs::SetString("k" + std::to_string(i), std::string(500, 'v'));
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_NE(Prefs::Trouble().find("the disk is full"), std::string::npos) << Prefs::Trouble();
+    EXPECT_FALSE(WriteFileAtomic(disk / "user.xml", "held"));
+    ExpectUntouched();
+
+    disk.Free();
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(Slurp(disk / "user.xml"), "held");
+    CrashAndReopenOn(file);
+    EXPECT_EQ(Prefs::GetInt("Cash"), 740);
+    EXPECT_EQ(Prefs::GetString("k199"), std::string(500, 'v'));
 }
 
 // A child process saves in a loop and is killed at random moments. Every save sets all

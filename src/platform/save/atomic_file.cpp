@@ -1,15 +1,19 @@
 #include "platform/save/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "platform/core/log.h"
 
@@ -47,11 +51,59 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+
 std::string TempName(const fs::path& file) {
     static std::atomic<unsigned> counter{0};
-    return "." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+    return "." + file.filename().string() + std::string(kTempMark) + std::to_string(::getpid()) + "-" +
            std::to_string(counter.fetch_add(1));
 }
+
+bool AllDigits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The writing process of a temporary name made by TempName, or -1 when the name is not one.
+long TempOwner(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.') return -1;
+    auto mark = name.rfind(kTempMark);
+    if (mark == std::string_view::npos || mark < 2) return -1;
+    std::string_view tail = name.substr(mark + kTempMark.size());
+    auto dash = tail.find('-');
+    if (dash == std::string_view::npos) return -1;
+    std::string_view pid = tail.substr(0, dash);
+    if (!AllDigits(pid) || !AllDigits(tail.substr(dash + 1)) || pid.size() > 9) return -1;
+    return std::stol(std::string(pid));
+}
+
+bool ProcessAlive(long pid) {
+    if (pid <= 0) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+struct Hold {
+    bool held = false;
+    fs::path folder;
+    std::vector<std::pair<fs::path, std::string>> pending;  // first refusal order
+};
+
+Hold& H() {
+    static Hold h;
+    return h;
+}
+
+bool SameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) return true;
+    return fs::absolute(a, ec).lexically_normal() == fs::absolute(b, ec).lexically_normal();
+}
+
+bool Refused(const fs::path& file) {
+    Hold& h = H();
+    return h.held && SameFolder(FolderOf(file), h.folder);
+}
+
+bool WriteNow(const fs::path& file, std::string_view bytes);
 
 // rename() that fails with EEXIST instead of replacing an existing target.
 int RenameNoReplace(const fs::path& from, const fs::path& to) {
@@ -66,9 +118,7 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
     return ::rename(from.c_str(), to.c_str());
 }
 
-}  // namespace
-
-bool WriteFileAtomic(const fs::path& file, std::string_view bytes) {
+bool WriteNow(const fs::path& file, std::string_view bytes) {
     const fs::path folder = FolderOf(file);
     const fs::path temp = folder / TempName(file);
 
@@ -94,6 +144,24 @@ bool WriteFileAtomic(const fs::path& file, std::string_view bytes) {
     }
     SyncFolder(folder);
     return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const fs::path& file, std::string_view bytes) {
+    if (Refused(file)) {
+        auto& pending = H().pending;
+        auto it =
+            std::find_if(pending.begin(), pending.end(), [&](const auto& p) { return p.first == file; });
+        if (it == pending.end()) {
+            pending.emplace_back(file, std::string(bytes));
+        } else {
+            it->second.assign(bytes);
+        }
+        Log::Debug("Not written while saving is off: " + file.string());
+        return false;
+    }
+    return WriteNow(file, bytes);
 }
 
 std::optional<std::string> ReadFile(const fs::path& file, std::size_t maxBytes) {
@@ -126,6 +194,7 @@ std::optional<std::string> ReadFile(const fs::path& file, std::size_t maxBytes) 
 }
 
 std::optional<fs::path> MoveAside(const fs::path& file, const char* why) {
+    if (Refused(file)) return std::nullopt;
     const std::string base = file.filename().string() + "." + why + "-" + std::to_string(std::time(nullptr));
     const fs::path folder = FolderOf(file);
     for (int n = 0; n < 1000; ++n) {
@@ -137,6 +206,47 @@ std::optional<fs::path> MoveAside(const fs::path& file, const char* why) {
         if (errno != EEXIST && errno != ENOTEMPTY) return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> RemoveStaleTemporaries(const fs::path& folder) {
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const long owner = TempOwner(name);
+        if (owner < 0 || owner == ::getpid() || ProcessAlive(owner)) continue;
+        std::error_code typeError;
+        if (!fs::is_regular_file(it->symlink_status(typeError)) || typeError) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) removed.push_back(name);
+    }
+    return removed;
+}
+
+void HoldWrites(const fs::path& folder) {
+    Hold& h = H();
+    if (h.held && SameFolder(folder, h.folder)) return;
+    h.held = true;
+    h.folder = folder.empty() ? fs::path(".") : folder;
+    h.pending.clear();
+}
+
+void ReleaseWrites(bool flush) {
+    Hold& h = H();
+    auto pending = std::move(h.pending);
+    h.pending.clear();
+    h.held = false;
+    h.folder.clear();
+    if (!flush) return;
+    for (const auto& [file, bytes] : pending) WriteNow(file, bytes);
+}
+
+bool WritesHeld() {
+    return H().held;
+}
+
+std::size_t RefusedWrites() {
+    return H().pending.size();
 }
 
 }  // namespace engine

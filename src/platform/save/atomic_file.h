@@ -1,11 +1,14 @@
 #pragma once
 // Whole-file writes that never leave a half-written file behind, and the companions
-// the save code needs around them: reading a file back and keeping a damaged one aside.
+// the save code needs around them: reading a file back, keeping a damaged one aside,
+// clearing what an interrupted write left, and holding every write in a folder while
+// its store cannot be saved.
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -25,5 +28,21 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size
 // new path, or nullopt when the file could not be renamed. Logs nothing: the caller
 // writes the one line that says what was wrong with the file.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, const char* why);
+
+// Removes the temporary files that an interrupted WriteFileAtomic left in `folder`
+// (".<name>.tmp-<pid>-<n>", regular files whose writing process is gone). Nothing else
+// is touched. Returns the names removed.
+std::vector<std::string> RemoveStaleTemporaries(const std::filesystem::path& folder);
+
+// While writes are held for a folder, WriteFileAtomic and MoveAside refuse every file
+// in it (false, nothing on disk changes): the preference store there cannot be saved,
+// and a save file written now could overwrite the player's game with values the store
+// does not hold. A refused write is remembered (the last bytes per file); releasing
+// with `flush` writes those, in the order they were first refused, else forgets them.
+void HoldWrites(const std::filesystem::path& folder);
+void ReleaseWrites(bool flush);
+bool WritesHeld();
+// How many files were refused since writes were held.
+std::size_t RefusedWrites();
 
 }  // namespace engine

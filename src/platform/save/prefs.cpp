@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -47,6 +50,8 @@ constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, type, value) 
 constexpr const char* kDeleteOne = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 constexpr int kSchemaVersion = 1;
+// How long one statement waits for another connection's lock before it fails busy.
+constexpr int kBusyTimeoutMs = 200;
 
 enum class OpenResult { Ok, Damaged, Unavailable };
 
@@ -88,7 +93,17 @@ struct State {
     fs::path file;
     double sinceSave = 0.0;
     double interval = Prefs::kDefaultAutosaveInterval;
-    bool saveFailing = false;  // the last save failed: its error was logged once
+
+    // Set while the store cannot be opened or written; every file write in its folder
+    // is held meanwhile.
+    std::string trouble;
+    int troubleSerial = 0;
+    int lastCode = SQLITE_OK;  // of the last failed open or save
+    // The store could not be attached at open but what memory holds was read from it:
+    // a later save may attach it and write the changes since.
+    bool canRetry = false;
+    bool closedUnsaved = false;
+    Prefs::Fault fault;
 };
 
 State& S() {
@@ -169,24 +184,69 @@ bool MemoryShort() {
     return rc != SQLITE_OK;
 }
 
-// A busy or locked store (another copy of the game has it) or a full disk is not a
-// damaged file: it is never moved aside.
+// Only a file SQLite calls not a database or corrupt is damaged. Anything else (a full
+// disk, an I/O error, a read-only file, a lock) says nothing about the file: it is never
+// moved aside.
 OpenResult Classify(int rc, bool fileExisted) {
+    if (!fileExisted) return OpenResult::Unavailable;
     switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return OpenResult::Damaged;
         case SQLITE_NOMEM:
-            // SQLite reports some damaged files as out of memory; memory is short only
-            // when a fresh store cannot be made in memory either.
-            return fileExisted && !MemoryShort() ? OpenResult::Damaged : OpenResult::Unavailable;
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_FULL:
-        case SQLITE_INTERRUPT:
-        case SQLITE_READONLY:
-            return OpenResult::Unavailable;
+            // SQLite reports records that claim absurd lengths as out of memory; memory
+            // is short only when a fresh store cannot be made in memory either.
+            return MemoryShort() ? OpenResult::Unavailable : OpenResult::Damaged;
         default:
-            return fileExisted ? OpenResult::Damaged : OpenResult::Unavailable;
+            return OpenResult::Unavailable;
     }
 }
+
+// Why a store cannot be used, in the player's words.
+std::string PlainReason(int rc, int sysErrno) {
+    switch (sysErrno) {
+        case ENOSPC:
+        case EDQUOT:
+            return "the disk is full";
+        case EROFS:
+            return "the disk is read-only";
+        case EACCES:
+        case EPERM:
+            return "the game is not allowed to write there";
+        case EIO:
+            return "the disk reports a read or write error";
+        default:
+            break;
+    }
+    switch (rc & 0xff) {
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_READONLY:
+            return "the file is read-only";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "another program (perhaps another copy of the game) is using it";
+        case SQLITE_NOMEM:
+            return "the computer is short of memory";
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return "the game is not allowed to use it";
+        case SQLITE_IOERR:
+            return "the disk reports a read or write error";
+        case SQLITE_CANTOPEN:
+            return "the file cannot be opened";
+        default:
+            return sqlite3_errstr(rc);
+    }
+}
+
+// One failed open, with what SQLite and the system said.
+struct Outcome {
+    OpenResult result = OpenResult::Ok;
+    int code = SQLITE_OK;
+    int sysErrno = 0;
+    std::string why;
+};
 
 // Runs one statement, calling onRow for each row it returns. Returns the SQLite code
 // of the failure, or SQLITE_OK.
@@ -271,29 +331,36 @@ bool Prepare(sqlite3* db, const char* sql, sqlite3_stmt** out, int& rc) {
     return rc == SQLITE_OK;
 }
 
-// Opens the file, checks it and loads every row into `map`.
-OpenResult TryOpen(const fs::path& file, Database& out, KeyMap& map, std::string& why) {
+// Opens the file, checks it and loads every row into `map` (when given: a store that
+// is attached again after a failed open keeps what memory holds).
+Outcome TryOpen(const fs::path& file, Database& out, KeyMap* map, const Prefs::Fault& fault) {
     std::error_code ec;
     const bool existed = fs::exists(fs::symlink_status(file, ec));
+    Outcome outcome;
     auto fail = [&](int rc) {
-        why = ErrorText(out.db, rc);
-        OpenResult r = Classify(rc, existed);
+        outcome.code = rc;
+        outcome.why = ErrorText(out.db, rc);
+        outcome.sysErrno = fault.sysErrno != 0 ? fault.sysErrno : (out.db ? sqlite3_system_errno(out.db) : 0);
+        outcome.result = Classify(rc, existed);
         out.Close();
-        map.clear();
-        return r;
+        if (map) map->clear();
+        return outcome;
     };
     auto damaged = [&](const char* reason) {
-        why = reason;
+        outcome.code = SQLITE_CORRUPT;
+        outcome.why = reason;
+        outcome.result = OpenResult::Damaged;
         out.Close();
-        map.clear();
-        return OpenResult::Damaged;
+        if (map) map->clear();
+        return outcome;
     };
 
     int rc = sqlite3_open_v2(file.c_str(), &out.db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK && fault.open != 0) rc = fault.open;
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(out.db, 1);
-    sqlite3_busy_timeout(out.db, 200);
+    sqlite3_busy_timeout(out.db, kBusyTimeoutMs);
     // Read-only already: a file we may not write, which is not a damaged one.
     const bool readOnlyFile = sqlite3_db_readonly(out.db, "main") == 1;
     // Until the file has passed its checks, closing must not delete its -wal file: a
@@ -331,6 +398,7 @@ OpenResult TryOpen(const fs::path& file, Database& out, KeyMap& map, std::string
     if (hasPrefs && !HasOurColumns(out.db)) return damaged("its table is not a preference table");
     if (hasPrefs && version > kSchemaVersion) return damaged("it was written by a newer version");
     if (!hasPrefs && tables > 0) return damaged("it is not a preference store");
+    if (readOnlyFile) return fail(SQLITE_READONLY);
 
     // WAL with synchronous=NORMAL: a commit is atomic and survives a crash of the app;
     // only a power cut can roll back the last commits, never corrupt the file.
@@ -341,16 +409,18 @@ OpenResult TryOpen(const fs::path& file, Database& out, KeyMap& map, std::string
         if ((rc = Run(out.db, "PRAGMA user_version=1")) != SQLITE_OK) return fail(rc);
     }
 
-    map.clear();
-    std::size_t skipped = 0;
-    rc = Run(out.db, kSelectAll, [&](sqlite3_stmt* st) {
-        if (!LoadRow(st, map)) ++skipped;
-        return true;
-    });
-    if (rc != SQLITE_OK) return fail(rc);
-    if (skipped > 0) {
-        Log::Error("Preference store " + file.string() + ": " + std::to_string(skipped) +
-                   " unreadable value(s) skipped; those keys read as their defaults");
+    if (map) {
+        map->clear();
+        std::size_t skipped = 0;
+        rc = Run(out.db, kSelectAll, [&](sqlite3_stmt* st) {
+            if (!LoadRow(st, *map)) ++skipped;
+            return true;
+        });
+        if (rc != SQLITE_OK) return fail(rc);
+        if (skipped > 0) {
+            Log::Error("Preference store " + file.string() + ": " + std::to_string(skipped) +
+                       " unreadable value(s) skipped; those keys read as their defaults");
+        }
     }
 
     if (!Prepare(out.db, kUpsert, &out.upsert, rc) || !Prepare(out.db, kDeleteOne, &out.deleteOne, rc) ||
@@ -361,7 +431,51 @@ OpenResult TryOpen(const fs::path& file, Database& out, KeyMap& map, std::string
     }
     persistWal = 0;
     sqlite3_file_control(out.db, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
-    return OpenResult::Ok;
+    return outcome;
+}
+
+// "file:" URI of a path, for the read-only opens below.
+std::string FileUri(const fs::path& file, const char* query) {
+    std::string uri = "file:";
+    for (char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* kHex = "0123456789abcdef";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
+}
+
+// Reads what can be read of a store that cannot be opened for writing: read-only, and
+// failing that (a full disk leaves no room for the shared-memory file) as an immutable
+// file, which skips journal content not yet copied into it. True when rows were read.
+bool ReadWhatCan(const fs::path& file, KeyMap& map) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(FileUri(file, query).c_str(), &db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            KeyMap read;
+            rc = Run(db, kSelectAll, [&](sqlite3_stmt* st) {
+                LoadRow(st, read);
+                return true;
+            });
+            if (rc == SQLITE_OK) {
+                sqlite3_close(db);
+                map = std::move(read);
+                return true;
+            }
+        }
+        sqlite3_close(db);
+    }
+    return false;
 }
 
 // Keeps a damaged store and its journal files under one new name, so it can still be
@@ -438,7 +552,38 @@ void Detach(State& s) {
     s.wipe = false;
     s.dirty = false;
     s.sinceSave = 0.0;
-    s.saveFailing = false;
+    s.trouble.clear();
+    s.lastCode = SQLITE_OK;
+    s.canRetry = false;
+    ReleaseWrites(false);
+}
+
+std::string FolderText(const fs::path& file) {
+    fs::path folder = file.parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
+// A trouble begins: one notice's worth of text, and no file written in the folder.
+void BeginTrouble(State& s, std::string text) {
+    if (!s.trouble.empty()) return;
+    s.trouble = std::move(text);
+    ++s.troubleSerial;
+    HoldWrites(s.file.parent_path());
+}
+
+// The store saved: the files held meanwhile are written.
+void EndTrouble(State& s) {
+    if (s.trouble.empty()) return;
+    s.trouble.clear();
+    ReleaseWrites(true);
+}
+
+// Attaches the store again after a failed open; memory keeps what it holds.
+bool Reattach(State& s) {
+    Outcome o = TryOpen(s.file, s.db, nullptr, s.fault);
+    if (o.result == OpenResult::Ok) return true;
+    s.lastCode = o.code;
+    return false;
 }
 
 }  // namespace
@@ -522,35 +667,69 @@ bool Prefs::Open(const fs::path& dbFile) {
     if (IsOpen()) Close();
     State& s = S();
     Detach(s);
+    s.closedUnsaved = false;
 
     std::error_code ec;
     if (dbFile.has_parent_path()) fs::create_directories(dbFile.parent_path(), ec);
+    const bool emptyFile = fs::is_regular_file(dbFile, ec) && fs::file_size(dbFile, ec) == 0 && !ec;
 
-    std::string why;
-    OpenResult r = TryOpen(dbFile, s.db, s.map, why);
-    if (r == OpenResult::Damaged) {
+    Outcome o = TryOpen(dbFile, s.db, &s.map, s.fault);
+    if (o.result == OpenResult::Damaged) {
         auto aside = MoveStoreAside(dbFile);
         if (!aside) {
-            Log::Error("Preference store " + dbFile.string() + " cannot be read (" + why +
+            Log::Error("Preference store " + dbFile.string() + " cannot be read (" + o.why +
                        ") nor moved aside; playing without saving");
+            s.file = dbFile;
+            s.lastCode = o.code;
+            BeginTrouble(s,
+                         "The saved game in " + FolderText(dbFile) +
+                             " is damaged and cannot be moved aside, so nothing of this session is saved.");
             return false;
         }
-        Log::Error("Preference store " + dbFile.string() + " cannot be read (" + why + "); kept as " +
+        Log::Error("Preference store " + dbFile.string() + " cannot be read (" + o.why + "); kept as " +
                    aside->filename().string() + ", starting a fresh store");
-        r = TryOpen(dbFile, s.db, s.map, why);
-    }
-    if (r != OpenResult::Ok) {
-        Log::Error("Preference store " + dbFile.string() + " cannot be opened (" + why +
-                   "); playing without saving");
-        return false;
+        o = TryOpen(dbFile, s.db, &s.map, s.fault);
     }
     s.file = dbFile;
-    return true;
+    if (o.result == OpenResult::Ok) {
+        if (emptyFile) Log::Info("Preference store " + dbFile.string() + " is empty; starting a fresh store");
+        return true;
+    }
+
+    // Not damaged, only out of reach: left as it is, read as far as it can be, and not
+    // written over by this session.
+    s.lastCode = o.code;
+    s.canRetry = ReadWhatCan(dbFile, s.map);
+    const std::string reason = PlainReason(o.code, o.sysErrno);
+    Log::Error("Preference store " + dbFile.string() + " cannot be opened (" + reason + ": " + o.why +
+               "); it is left as it is, " +
+               (s.canRetry ? std::to_string(s.map.size()) + " keys read" : std::string("nothing read")) +
+               ", and nothing is saved until it can be written");
+    BeginTrouble(s, "The saved game in " + FolderText(dbFile) + " cannot be opened: " + reason + ". " +
+                        (s.canRetry ? "It was read and is left as it is; nothing is saved until it can be "
+                                      "written again."
+                                    : "It is left untouched, and this session is played without saving."));
+    return false;
 }
 
-void Prefs::Close() {
-    if (IsOpen()) Save();
-    Detach(S());
+bool Prefs::Close() {
+    State& s = S();
+    bool saved = true;
+    if (!s.file.empty()) {
+        saved = s.dirty ? SaveRetrying(kCloseRetrySeconds) : s.trouble.empty() || RefusedWrites() == 0;
+        if (!saved) {
+            Log::Error("Preference store " + s.file.string() +
+                       ": the changes of this session could not be saved (" +
+                       (s.dirty ? PlainReason(s.lastCode, 0) : std::string("saving was off")) + ")");
+        }
+    }
+    Detach(s);
+    s.closedUnsaved = !saved;
+    return saved;
+}
+
+bool Prefs::ClosedUnsaved() {
+    return S().closedUnsaved;
 }
 
 bool Prefs::IsOpen() {
@@ -565,36 +744,67 @@ bool Prefs::Save() {
     State& s = S();
     s.sinceSave = 0.0;
     if (!s.dirty) return true;
-    if (!IsOpen()) {
+    if (s.file.empty()) {  // in memory only
         ForgetChanges(s);
         return true;
     }
+    if (!IsOpen() && !(s.canRetry && Reattach(s))) return false;
 
     Database& db = s.db;
-    int rc = Exec(db.begin);
+    int rc = s.fault.write != 0 ? s.fault.write : Exec(db.begin);
     if (rc == SQLITE_OK) rc = WriteChanges(s);
     if (rc == SQLITE_OK) rc = Exec(db.commit);
     if (rc != SQLITE_OK) {
+        const int sysErrno = s.fault.sysErrno != 0 ? s.fault.sysErrno : sqlite3_system_errno(db.db);
         if (!sqlite3_get_autocommit(db.db)) Exec(db.rollback);
         // Nothing was stored: every key of this save is written again next time.
         for (const std::string& key : s.changed) {
             auto it = s.map.find(key);
             if (it != s.map.end()) it->second.dirty = true;
         }
-        if (!s.saveFailing) {
-            Log::Error("Preference store " + s.file.string() + " could not be saved (" +
+        s.lastCode = rc;
+        if (s.trouble.empty()) {
+            const std::string reason = PlainReason(rc, sysErrno);
+            Log::Error("Preference store " + s.file.string() + " could not be saved (" + reason + ": " +
                        ErrorText(db.db, rc) + "); retrying at the next save");
+            BeginTrouble(s, "Your game cannot be saved in " + FolderText(s.file) + ": " + reason +
+                                ". The last save is kept; saving goes on as soon as it can.");
         }
-        s.saveFailing = true;
         return false;
     }
-    if (s.saveFailing) Log::Info("Preference store " + s.file.string() + " saved again");
-    s.saveFailing = false;
+    if (!s.trouble.empty()) Log::Info("Preference store " + s.file.string() + " saved again");
     s.changed.clear();
     s.deleted.clear();
     s.wipe = false;
     s.dirty = false;
+    EndTrouble(s);
     return true;
+}
+
+bool Prefs::SaveRetrying(double seconds) {
+    State& s = S();
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        if (Save()) return true;
+        const int base = s.lastCode & 0xff;
+        const bool locked = base == SQLITE_BUSY || base == SQLITE_LOCKED;
+        const bool attachable = IsOpen() || s.canRetry;
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        if (!locked || !attachable || spent.count() >= seconds) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+const std::string& Prefs::Trouble() {
+    return S().trouble;
+}
+
+int Prefs::TroubleSerial() {
+    return S().troubleSerial;
+}
+
+void Prefs::InjectFaultForTests(const Fault& fault) {
+    S().fault = fault;
 }
 
 bool Prefs::HasUnsavedChanges() {
@@ -615,6 +825,8 @@ void Prefs::SetAutosaveInterval(double seconds) {
 void Prefs::ResetForTests() {
     Detach(S());
     S().interval = kDefaultAutosaveInterval;
+    S().fault = {};
+    S().closedUnsaved = false;
 }
 
 }  // namespace engine

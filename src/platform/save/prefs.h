@@ -46,22 +46,41 @@ public:
     static void ForEach(const std::function<void(std::string_view key, const PrefValue& value)>& fn);
 
     // Opens (or creates) the store file and loads every key, replacing what memory
-    // held. A file that cannot be opened or read is kept aside as
-    // "<name>.damaged-<unix time>" (with its -wal and -shm files), logged, and a fresh
-    // store is created in its place. Returns false only when no store file could be
-    // used at all; the store then runs in memory only.
+    // held. A file that SQLite reports as not a database or corrupt, or that is not a
+    // preference store of ours, is kept aside as "<name>.damaged-<unix time>" (with its
+    // -wal and -shm files), logged, and a fresh store is created in its place.
+    //
+    // A store that cannot be opened or written for any other reason (a full disk, an
+    // I/O error, a read-only file or disk, a lock held too long) is never moved and
+    // never treated as new: memory holds what could be read of it (possibly nothing),
+    // Trouble() says why in plain words, one line is logged, and no file in its folder
+    // is written (HoldWrites) until the store saves again. Returns true when the store
+    // is open and can be written.
     static bool Open(const std::filesystem::path& dbFile);
 
-    // Saves, closes the database and empties memory.
-    static void Close();
+    // Saves (retrying a locked store for about kCloseRetrySeconds), closes the database
+    // and empties memory. False when changes of this session could not be saved: that
+    // is logged as an error, and ClosedUnsaved() stays true until the next Open.
+    static bool Close();
+    static bool ClosedUnsaved();
+    static constexpr double kCloseRetrySeconds = 2.0;
     static bool IsOpen();
     static const std::filesystem::path& File();
 
     // Writes the changes since the last save in one transaction. True when they are
-    // stored (or there was nothing to store, or no database is open). A failed save
-    // keeps the changes for the next one.
+    // stored (or there was nothing to store, or the store lives in memory only). A
+    // failed save keeps the changes for the next one and starts a trouble (below); the
+    // next save that succeeds ends it and writes the save files held meanwhile.
     static bool Save();
     static bool HasUnsavedChanges();
+    // Save() again while the store is locked, until `seconds` have passed.
+    static bool SaveRetrying(double seconds);
+
+    // Why the store cannot be opened or written, in plain words for the player ("" when
+    // it saves normally). TroubleSerial() counts the troubles begun since program
+    // start, so whoever shows a notice shows one for each.
+    static const std::string& Trouble();
+    static int TroubleSerial();
 
     // Autosave: call once a frame with unscaled time; saves when there are changes
     // and the interval has passed since the last save.
@@ -69,7 +88,17 @@ public:
     static void SetAutosaveInterval(double seconds);
     static constexpr double kDefaultAutosaveInterval = 3.0;
 
-    // Tests: forget every key and detach from the database without saving.
+    // Tests: the store's opens and/or saves fail as SQLite would fail them with these
+    // (extended) result codes and this errno, until the fault is set back to zeros.
+    struct Fault {
+        int open = 0;
+        int write = 0;
+        int sysErrno = 0;
+    };
+    static void InjectFaultForTests(const Fault& fault);
+
+    // Tests: forget every key, the trouble and the fault, and detach from the database
+    // without saving.
     static void ResetForTests();
 };
 

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/save/prefs.h"
 #include "platform/services/overlays.h"
 #include "platform/services/service_internal.h"
 
@@ -13,9 +14,22 @@ namespace engine::services_internal {
 namespace {
 
 // A queue of alerts, the first one open. Both forms share it; they differ in how the
-// open alert is presented and answered.
-class AlertsCore : public AlertService {
+// open alert is presented and answered. Each frame it also puts up the notice of a
+// preference store that cannot be opened or written, once for each such trouble.
+class AlertsCore : public AlertService, public Ticking {
 public:
+    void Tick() override {
+        const int serial = Prefs::TroubleSerial();
+        if (serial == noticedSerial_) return;
+        noticedSerial_ = serial;
+        if (Prefs::Trouble().empty()) return;  // over before it could be shown
+        AlertRequest notice;
+        notice.title = std::string(kSaveNoticeTitle);
+        notice.message = Prefs::Trouble();
+        notice.actions.push_back({"OK", nullptr});
+        Show(std::move(notice));
+    }
+
     void Show(AlertRequest alert) override {
         shown_.push_back(alert.title + ": " + alert.message);
         queue_.push_back(std::move(alert));
@@ -41,6 +55,7 @@ public:
     const std::vector<std::string>& Shown() const override { return shown_; }
 
     void ResetRun() override {
+        noticedSerial_ = 0;
         queue_.clear();
         shown_.clear();
         opened_ = false;
@@ -76,6 +91,7 @@ private:
     std::deque<AlertRequest> queue_;
     std::vector<std::string> shown_;
     bool opened_ = false;
+    int noticedSerial_ = 0;
 };
 
 class DesktopAlerts final : public AlertsCore {
@@ -109,12 +125,13 @@ private:
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
 };
 
-class TestAlerts final : public AlertsCore, public Ticking {
+class TestAlerts final : public AlertsCore {
 public:
     explicit TestAlerts(const TestDevice& device) : device_(device) {}
 
     // The script's answer reaches an alert on the frame after it opened.
     void Tick() override {
+        AlertsCore::Tick();
         const AlertRequest* open = Current();
         if (!open || Time::frameCount() <= openedFrame_ || device_.alertAnswer == "none") return;
         if (device_.alertAnswer == "dismiss") {

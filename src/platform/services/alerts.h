@@ -6,11 +6,18 @@
 //   test form:    answered on the next frame by the script's `device alert ANSWER`
 //                 (an action's title, "dismiss", or "none" to leave it open; "none" by
 //                 default); a later `device alert` answers the one still open.
+//
+// Both forms also put up, on their own, a notice when the preference store cannot be
+// opened or written (Prefs::Trouble): titled kSaveNoticeTitle, the reason in plain words,
+// one "OK" action; once for each such trouble.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+
+inline constexpr std::string_view kSaveNoticeTitle = "Your game is not being saved";
 
 struct AlertAction {
     std::string title;
