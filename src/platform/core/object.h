@@ -15,12 +15,18 @@
 //  - OnAppPause / OnAppQuit reach every component of every active object.
 // Behaviours get their callbacks whatever their `enabled` flag; widgets, tweens and
 // colliders read the flag themselves.
+// The frame loop visits only the components whose class overrides a step callback
+// (OnFixedStep, OnFrame, OnLateFrame, OnAppPause, OnAppQuit): AddComponent<T> notes which
+// ones T overrides, so a passive widget costs nothing per frame.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/handle.h"
@@ -34,6 +40,51 @@ class World;
 struct LifecycleAccess;
 
 enum class Layer { World, UI };
+
+class Behaviour;
+
+namespace detail {
+// The step callbacks a class overrides, one bit each.
+enum CallbackBit : std::uint8_t {
+    kOnFixedStep = 1,
+    kOnFrame = 2,
+    kOnLateFrame = 4,
+    kOnAppPause = 8,
+    kOnAppQuit = 16,
+};
+
+// True unless &T::fn names Behaviour's own no-op. A member that cannot be named here
+// (overloaded, not public) counts as overridden: visiting it costs a call, missing it
+// would lose one.
+#define KV_DETAIL_OVERRIDES(fn, Sig)                       \
+    template <class T>                                     \
+    constexpr bool Overrides_##fn() {                      \
+        if constexpr (requires { &T::fn; })                \
+            return !std::is_same_v<decltype(&T::fn), Sig>; \
+        else                                               \
+            return true;                                   \
+    }
+KV_DETAIL_OVERRIDES(OnFixedStep, void (Behaviour::*)())
+KV_DETAIL_OVERRIDES(OnFrame, void (Behaviour::*)())
+KV_DETAIL_OVERRIDES(OnLateFrame, void (Behaviour::*)())
+KV_DETAIL_OVERRIDES(OnAppPause, void (Behaviour::*)(bool))
+KV_DETAIL_OVERRIDES(OnAppQuit, void (Behaviour::*)())
+#undef KV_DETAIL_OVERRIDES
+
+template <class T>
+constexpr std::uint8_t CallbacksOf() {
+    return static_cast<std::uint8_t>(
+        (Overrides_OnFixedStep<T>() ? kOnFixedStep : 0) | (Overrides_OnFrame<T>() ? kOnFrame : 0) |
+        (Overrides_OnLateFrame<T>() ? kOnLateFrame : 0) | (Overrides_OnAppPause<T>() ? kOnAppPause : 0) |
+        (Overrides_OnAppQuit<T>() ? kOnAppQuit : 0));
+}
+
+// A component as T, or null. dynamic_cast runs once per pair of (the component's class,
+// T); later look-ups compare the class's type id and add the offset found then, so look-ups
+// by type in the frame paths cost a short scan, not a walk of the class hierarchy.
+template <class T>
+T* ComponentCast(Behaviour* c);
+}  // namespace detail
 
 #define KV_CLASS(Name)                                    \
 public:                                                   \
@@ -113,6 +164,7 @@ private:
     bool dead_ = false;
     bool finished_ = false;  // disabled and destroyed callbacks delivered
     bool pendingStart_ = false;
+    std::uint8_t callbacks_ = 0xff;  // detail::CallbackBit of what the class overrides
 };
 
 class Object : public Handled {
@@ -160,14 +212,14 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), detail::CallbacksOf<T>());
         return raw;
     }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
             if (!c->dead_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = detail::ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -175,7 +227,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->dead_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = detail::ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // Self first, then ancestors.
@@ -218,13 +270,13 @@ private:
     friend class World;
     friend struct LifecycleAccess;
     Object() = default;
-    void Attach(std::unique_ptr<Behaviour> c);
+    void Attach(std::unique_ptr<Behaviour> c, std::uint8_t callbacks);
     void RecomputeActive(bool parentActive, std::vector<Object*>& turnedOn, std::vector<Object*>& turnedOff);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         for (auto& c : components_)
             if (!c->dead_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = detail::ComponentCast<T>(c.get())) out.push_back(t);
         for (Object* ch : children_)
             if (includeInactive || ch->activeSelf_) ch->CollectInChildren<T>(out, includeInactive);
     }
@@ -241,6 +293,30 @@ private:
     bool kept_ = false;
     bool awakeHeld_ = false;  // built inside a scene build or instantiate; awakened after
 };
+
+namespace detail {
+template <class T>
+T* ComponentCast(Behaviour* c) {
+    if constexpr (std::is_same_v<T, Behaviour>) {
+        return c;
+    } else {
+        struct Seen {
+            const std::type_info* type;
+            std::ptrdiff_t offset;  // from the Behaviour to its T, when it is one
+            bool is;
+        };
+        // Grows once per class ever looked up as T; the world runs on one thread.
+        static std::vector<Seen> seen;
+        const std::type_info* type = &typeid(*c);
+        for (const Seen& s : seen)
+            if (s.type == type)
+                return s.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + s.offset) : nullptr;
+        T* t = dynamic_cast<T*>(c);
+        seen.push_back({type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : 0, t != nullptr});
+        return t;
+    }
+}
+}  // namespace detail
 
 template <class T>
 T* Behaviour::GetComponent() const {

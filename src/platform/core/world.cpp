@@ -38,12 +38,24 @@ struct RoutineRec {
     bool running = false;
 };
 
+// The components whose class overrides one callback, in creation order (object creation
+// order, then the order added). A phase walks it by index; what is added while a walk is
+// under way waits in `added` and joins when the walk ends (it could not run in that phase
+// anyway: it has not started), and what is freed meanwhile is blanked, not erased.
+struct CallbackList {
+    std::vector<Behaviour*> items;
+    std::vector<Behaviour*> added;
+    int walking = 0;
+    bool blanks = false;
+};
+
 struct State {
     std::vector<std::unique_ptr<Object>> owned;  // creation order
     std::vector<Object*> objects;                // same order, for iteration
-    std::vector<Behaviour*> behaviours;          // sorted by order_
-    std::vector<Behaviour*> scratch;
+    // Fixed step, frame and late frame hold started components; pause and quit every one.
+    CallbackList fixedList, frameList, lateList, pauseList, quitList;
     std::vector<Ref<Behaviour>> pendingStarts;
+    std::vector<Ref<Behaviour>> startBatch;  // the starts being run (capacity kept)
     std::vector<Object*> pendingDestroy;
     std::vector<Behaviour*> pendingRemoved;
     std::vector<Object*> held;
@@ -79,6 +91,61 @@ struct State {
 State& S() {
     static State s;
     return s;
+}
+
+bool EarlierOrder(const Behaviour* a, const Behaviour* b);
+
+void InsertSorted(std::vector<Behaviour*>& v, Behaviour* c) {
+    v.insert(std::upper_bound(v.begin(), v.end(), c, EarlierOrder), c);
+}
+
+void ListAdd(CallbackList& l, Behaviour* c) {
+    if (l.walking > 0)
+        l.added.push_back(c);
+    else
+        InsertSorted(l.items, c);
+}
+
+// Walks the list by index; fn decides what to call.
+template <class Fn>
+void ListWalk(CallbackList& l, Fn fn) {
+    ++l.walking;
+    for (std::size_t i = 0; i < l.items.size(); ++i)
+        if (Behaviour* c = l.items[i]) fn(c);
+    if (--l.walking > 0) return;
+    if (l.blanks) {
+        l.items.erase(std::remove(l.items.begin(), l.items.end(), nullptr), l.items.end());
+        l.blanks = false;
+    }
+    for (Behaviour* c : l.added) InsertSorted(l.items, c);
+    l.added.clear();
+}
+
+// Drops the components about to be freed.
+template <class Pred>
+void ListDrop(CallbackList& l, Pred gone) {
+    auto& added = l.added;
+    added.erase(std::remove_if(added.begin(), added.end(), gone), added.end());
+    if (l.walking > 0) {
+        for (auto& c : l.items)
+            if (c && gone(c)) {
+                c = nullptr;
+                l.blanks = true;
+            }
+        return;
+    }
+    l.items.erase(std::remove_if(l.items.begin(), l.items.end(), [&](Behaviour* c) { return !c || gone(c); }),
+                  l.items.end());
+}
+
+void ListClear(CallbackList& l) {
+    if (l.walking > 0) {
+        for (auto& c : l.items) c = nullptr;
+        l.blanks = !l.items.empty();
+    } else {
+        l.items.clear();
+    }
+    l.added.clear();
 }
 
 void RunSystems(Phase p) {
@@ -133,9 +200,22 @@ template <class Pred>
 void ResumeWhere(Pred due) {
     auto& s = S();
     std::uint64_t phaseSeq = s.parkSeq;
-    std::vector<std::uint64_t> ids;
+    // The ids due, in a buffer kept between frames (a local one when phases nest).
+    static std::vector<std::uint64_t> shared;
+    static bool sharedInUse = false;
+    std::vector<std::uint64_t> local;
+    bool mine = !sharedInUse;
+    std::vector<std::uint64_t>& ids = mine ? shared : local;
+    if (mine) sharedInUse = true;
+    ids.clear();
     for (auto& [id, rec] : s.routines)
         if (!rec->running && !rec->stopped && rec->parkSeq <= phaseSeq && due(*rec)) ids.push_back(id);
+    struct Release {
+        bool mine;
+        ~Release() {
+            if (mine) sharedInUse = false;
+        }
+    } release{mine};
     for (auto id : ids) {
         auto it = s.routines.find(id);
         if (it == s.routines.end()) continue;
@@ -189,13 +269,18 @@ void RunTimedCalls() {
     auto later = [](TimedCall* a, TimedCall* b) {
         return a->next != b->next ? a->next > b->next : a->id > b->id;
     };
-    std::priority_queue<TimedCall*, std::vector<TimedCall*>, decltype(later)> due(later);
+    // A heap in a buffer kept between frames; the phase never runs inside itself.
+    static std::vector<TimedCall*> due;
+    due.clear();
     for (auto& c : s.calls)
-        if (!c->cancelled && c->next <= now + kTimeEps) due.push(c.get());
+        if (!c->cancelled && c->next <= now + kTimeEps) due.push_back(c.get());
+    if (due.empty()) return;
+    std::make_heap(due.begin(), due.end(), later);
     s.inCallPhase = true;
     while (!due.empty()) {
-        TimedCall* c = due.top();
-        due.pop();
+        std::pop_heap(due.begin(), due.end(), later);
+        TimedCall* c = due.back();
+        due.pop_back();
         if (c->cancelled || c->owner->IsDead()) continue;
         if (c->interval < 0) {
             c->cancelled = true;
@@ -204,14 +289,17 @@ void RunTimedCalls() {
         }
         Behaviour* owner = c->owner;
         if (c->fn) {
-            auto fn = c->fn;  // the call may cancel itself and be replaced
-            fn();
+            // The record stays put until the phase ends, even if the call cancels itself.
+            c->fn();
         } else if (!Bindings::Invoke(*owner, c->method)) {
             Log::Error("Timed call " + std::string(owner->ClassName()) + "." + c->method +
                        " has no such method");
             c->cancelled = true;
         }
-        if (!c->cancelled && c->interval > 0 && c->next <= now + kTimeEps) due.push(c);
+        if (!c->cancelled && c->interval > 0 && c->next <= now + kTimeEps) {
+            due.push_back(c);
+            std::push_heap(due.begin(), due.end(), later);
+        }
     }
     s.inCallPhase = false;
     s.calls.erase(std::remove_if(s.calls.begin(), s.calls.end(), [](auto& c) { return c->cancelled; }),
@@ -363,6 +451,8 @@ Behaviour::~Behaviour() = default;
 // ---- lifecycle -----------------------------------------------------------------
 
 struct LifecycleAccess {
+    static std::uint64_t Order(const Behaviour* c) { return c->order_; }
+
     static void Awaken(Behaviour* c) {
         if (c->dead_) return;
         Object* o = c->owner_;
@@ -417,30 +507,34 @@ struct LifecycleAccess {
         AwakenHeld(on);
     }
 
+    // Starts of this batch run in the order they were queued; starts queued by them run
+    // at the next flush. A component whose object has gone inactive is parked: it leaves
+    // the queue, and showing its object queues it again (Awaken).
     static void FlushStarts() {
         auto& s = S();
         if (s.pendingStarts.empty()) return;
-        std::vector<Ref<Behaviour>> list;
+        std::vector<Ref<Behaviour>>& list = s.startBatch;
         list.swap(s.pendingStarts);
         for (std::size_t i = 0; i < list.size(); ++i) {
             Behaviour* c = list[i].Get();
             if (!c || c->dead_ || c->started_) continue;
-            if (!c->owner_->activeInHierarchy_) {
-                s.pendingStarts.push_back(list[i]);  // starts once shown again
-                continue;
-            }
             c->pendingStart_ = false;
+            if (!c->owner_->activeInHierarchy_) continue;
             c->started_ = true;
+            if (c->callbacks_ & detail::kOnFixedStep) ListAdd(s.fixedList, c);
+            if (c->callbacks_ & detail::kOnFrame) ListAdd(s.frameList, c);
+            if (c->callbacks_ & detail::kOnLateFrame) ListAdd(s.lateList, c);
             c->OnStart();
         }
+        list.clear();
     }
 
+    // The started, live, active components of one callback list, in creation order.
     template <class Fn>
-    static void ForEachLive(Fn fn) {
-        auto& s = S();
-        s.scratch.assign(s.behaviours.begin(), s.behaviours.end());
-        for (Behaviour* c : s.scratch)
+    static void ForEachLive(CallbackList& l, Fn fn) {
+        ListWalk(l, [&fn](Behaviour* c) {
             if (c->started_ && !c->dead_ && c->owner_->activeInHierarchy_) fn(c);
+        });
     }
 
     // Runs the disabled and destroyed callbacks of every pending destroy, then frees.
@@ -478,9 +572,9 @@ struct LifecycleAccess {
             s.calls.erase(
                 std::remove_if(s.calls.begin(), s.calls.end(), [](auto& c) { return c->cancelled; }),
                 s.calls.end());
-        s.behaviours.erase(std::remove_if(s.behaviours.begin(), s.behaviours.end(),
-                                          [](Behaviour* c) { return c->finished_; }),
-                           s.behaviours.end());
+        auto finished = [](Behaviour* c) { return c->finished_; };
+        for (CallbackList* l : {&s.fixedList, &s.frameList, &s.lateList, &s.pauseList, &s.quitList})
+            ListDrop(*l, finished);
         for (Object* o : s.objects) {
             if (o->dead_) continue;
             auto& comps = o->components_;
@@ -522,15 +616,15 @@ struct LifecycleAccess {
         for (Object* c : o->children_) MarkDestroying(c);
     }
 
-    static void Attach(Object* o, std::unique_ptr<Behaviour> c) {
+    static void Attach(Object* o, std::unique_ptr<Behaviour> c, std::uint8_t callbacks) {
         auto& s = S();
         Behaviour* raw = c.get();
         raw->owner_ = o;
         raw->order_ = (o->seq_ << 16) | std::min<std::uint32_t>(o->nextComponent_++, 0xffff);
+        raw->callbacks_ = callbacks;
         o->components_.push_back(std::move(c));
-        auto pos = std::upper_bound(s.behaviours.begin(), s.behaviours.end(), raw,
-                                    [](Behaviour* a, Behaviour* b) { return a->order_ < b->order_; });
-        s.behaviours.insert(pos, raw);
+        if (callbacks & detail::kOnAppPause) ListAdd(s.pauseList, raw);
+        if (callbacks & detail::kOnAppQuit) ListAdd(s.quitList, raw);
         if (o->activeInHierarchy_ && !o->awakeHeld_ && !o->destroying_) Awaken(raw);
     }
 
@@ -567,12 +661,18 @@ struct LifecycleAccess {
     }
 };
 
+namespace {
+bool EarlierOrder(const Behaviour* a, const Behaviour* b) {
+    return LifecycleAccess::Order(a) < LifecycleAccess::Order(b);
+}
+}  // namespace
+
 // ---- Object -------------------------------------------------------------------
 
 Object::~Object() = default;
 
-void Object::Attach(std::unique_ptr<Behaviour> c) {
-    LifecycleAccess::Attach(this, std::move(c));
+void Object::Attach(std::unique_ptr<Behaviour> c, std::uint8_t callbacks) {
+    LifecycleAccess::Attach(this, std::move(c), callbacks);
 }
 
 void Object::RemoveComponent(Behaviour* component) {
@@ -994,19 +1094,19 @@ void World::Frame(double realDelta) {
         ++s.fixedSteps;
         s.inFixed = true;
         LifecycleAccess::FlushStarts();
-        LifecycleAccess::ForEachLive([](Behaviour* c) { c->OnFixedStep(); });
+        LifecycleAccess::ForEachLive(s.fixedList, [](Behaviour* c) { c->OnFixedStep(); });
         RunFixedWaits();
         s.inFixed = false;
     }
 
     RunSystems(Phase::InputDispatch);
     LifecycleAccess::FlushStarts();
-    LifecycleAccess::ForEachLive([](Behaviour* c) { c->OnFrame(); });
+    LifecycleAccess::ForEachLive(s.frameList, [](Behaviour* c) { c->OnFrame(); });
     RunTimedCalls();
     AdvanceLoad(false);
     RunFrameWaits();
     RunSystems(Phase::Animate);
-    LifecycleAccess::ForEachLive([](Behaviour* c) { c->OnLateFrame(); });
+    LifecycleAccess::ForEachLive(s.lateList, [](Behaviour* c) { c->OnLateFrame(); });
     RunSystems(Phase::Draw);
     RunEndOfFrameWaits();
     LifecycleAccess::ProcessDestroys();
@@ -1027,15 +1127,15 @@ void World::RunToFixedStep(double fps) {
 }
 
 void World::SendAppPause(bool paused) {
-    std::vector<Behaviour*> list = S().behaviours;
-    for (Behaviour* c : list)
+    ListWalk(S().pauseList, [paused](Behaviour* c) {
         if (!c->IsDead() && c->gameObject()->activeInHierarchy() && c->Started()) c->OnAppPause(paused);
+    });
 }
 
 void World::SendAppQuit() {
-    std::vector<Behaviour*> list = S().behaviours;
-    for (Behaviour* c : list)
+    ListWalk(S().quitList, [](Behaviour* c) {
         if (!c->IsDead() && c->gameObject()->activeInHierarchy()) c->OnAppQuit();
+    });
 }
 
 void World::Reset() {
@@ -1051,6 +1151,8 @@ void World::Reset() {
     s.routines.clear();
     s.calls.clear();
     s.pendingStarts.clear();
+    for (CallbackList* l : {&s.fixedList, &s.frameList, &s.lateList, &s.pauseList, &s.quitList})
+        ListClear(*l);
     s.held.clear();
     s.activeScene.clear();
     s.requestedScene.clear();
