@@ -27,8 +27,11 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
 
 // Alpha of a HUD button (its caption with it), redrawn at once; the button takes taps
 // from alpha 0.2 on.
+// Runs every fixed step: the button's widgets are walked only when the alpha changes.
 void Fade(engine::Object* btn, float alpha) {
     if (!btn) return;
+    if (auto* first = btn->GetComponentInChildren<engine::UIWidget>(true); first && first->color.a == alpha)
+        return;
     for (engine::UIWidget* w : btn->GetComponentsInChildren<engine::UIWidget>(true)) w->color.a = alpha;
     const bool on = alpha >= 0.2f;
     if (auto* b = btn->GetComponent<engine::UIButton>()) b->isEnabled = on;
@@ -70,9 +73,15 @@ void Pan::OnStart() {
 }
 
 void Pan::OnFrame() {
-    if (engine::UILabel* l = testUILbl2.Get())
-        l->text = "PowerUIOn: " + Flag(Globals::PowerUIOn) + ", SeedsUIOn: " + Flag(Globals::SeedsUIOn) +
-                  ", RecordUIOn: " + Flag(Globals::RecordUIOn);
+    if (engine::UILabel* l = testUILbl2.Get()) {
+        // Rebuilt in a kept buffer and set only when it reads differently: no allocation per frame.
+        static std::string text;
+        text.clear();
+        text.append("PowerUIOn: ").append(Flag(Globals::PowerUIOn));
+        text.append(", SeedsUIOn: ").append(Flag(Globals::SeedsUIOn));
+        text.append(", RecordUIOn: ").append(Flag(Globals::RecordUIOn));
+        if (l->text != text) l->text = text;
+    }
 
     engine::Object* shop = newShopSceneGO.Get();
     if (shop && shop->activeInHierarchy()) return;

@@ -107,8 +107,21 @@ void UITweener::Advance(float delta) {
 }
 
 void AdvanceTweens() {
-    // A snapshot: completion handlers may create or remove tweens.
-    std::vector<Ref<UITweener>> list(Registry<UITweener>::List().begin(), Registry<UITweener>::List().end());
+    // A snapshot: completion handlers may create or remove tweens. Its buffer is kept
+    // between frames (a steady frame allocates nothing); a nested call gets its own.
+    static std::vector<Ref<UITweener>> kept;
+    static bool inUse = false;
+    std::vector<Ref<UITweener>> own;
+    std::vector<Ref<UITweener>>& list = inUse ? own : kept;
+    const bool outer = !inUse;
+    inUse = true;
+    list.assign(Registry<UITweener>::List().begin(), Registry<UITweener>::List().end());
+    struct Done {
+        bool outer;
+        ~Done() {
+            if (outer) inUse = false;
+        }
+    } done{outer};
     float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
     for (auto& r : list) {
         UITweener* t = r.Get();
