@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -530,6 +532,246 @@ TEST_F(ScriptDriverTest, MonkeyTapsOnlyWhatIsHittableAndRepeatsWithTheSeed) {
 TEST_F(ScriptDriverTest, MonkeyWithNothingToTapStillRunsTheTime) {
     std::string out = Run("scene ScriptTestRoom\nmonkey 2\nexpect static ScriptProbe.steps >= 100\n");
     EXPECT_EQ(LastLine(out), "2 passed, 0 failed") << out;
+}
+
+// ---- names and fields ----------------------------------------------------------------
+
+enum class Mood { Calm, Angry };
+
+struct Customer {
+    int Reput = 1;
+    std::string name = "c";
+    static void ReflectMembers(reflect::Type& t) {
+        reflect::AddMember(t, "Reput", &Customer::Reput);
+        reflect::AddMember(t, "name", &Customer::name);
+    }
+};
+
+struct UserRec {
+    int Lamp = 2;
+    std::vector<int> pots{1, 2, 3};
+    static void ReflectMembers(reflect::Type& t) {
+        reflect::AddMember(t, "Lamp", &UserRec::Lamp);
+        reflect::AddMember(t, "pots", &UserRec::pots);
+    }
+};
+
+class HeldProbe : public Behaviour {
+    KV_CLASS(HeldProbe)
+public:
+    Ref<Object> image;
+};
+
+class FieldProbe : public Behaviour {
+    KV_CLASS(FieldProbe)
+public:
+    int level = 3;
+    float speed = 1.5f;
+    bool open = false;
+    std::string title = "hi";
+    Mood mood = Mood::Calm;
+    Vec3 spot{1, 2, 3};
+    std::vector<Ref<Object>> lamps;
+    std::array<Customer, 4> customerArr;
+    std::shared_ptr<UserRec> user = std::make_shared<UserRec>();
+    Ref<Object> current;
+    Ref<HeldProbe> held;
+    static inline int count = 0;
+    static inline UserRec shared;
+    static inline Ref<Object> pick;
+
+    int Price(int n, float k) const { return static_cast<int>(static_cast<float>(n) * k); }
+    std::string Name() { return object().name; }
+    Object* LampAt(int i) { return i >= 0 && i < static_cast<int>(lamps.size()) ? lamps[i].Get() : nullptr; }
+    bool Holds(Object* o) {
+        for (auto& l : lamps)
+            if (o && l.Get() == o) return true;
+        return false;
+    }
+    int Sum5(int a, int b, int c, int d, int e) { return a + b + c + d + e; }
+    void Hold(HeldProbe* h) { held = h; }
+    Mood GetMood() const { return mood; }
+    static int Twice(int x) { return 2 * x; }
+};
+
+class FieldProbeSub : public FieldProbe {
+    KV_SUBCLASS(FieldProbeSub, FieldProbe)
+public:
+    int extra = 9;
+};
+
+void RegisterFieldProbeOnce() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    reflect::EnumNames<Mood>({{Mood::Calm, "Calm"}, {Mood::Angry, "Angry"}});
+    Bindings::Field<&FieldProbe::level>("level");
+    Bindings::Field<&FieldProbe::speed>("speed");
+    Bindings::Field<&FieldProbe::open>("open");
+    Bindings::Field<&FieldProbe::title>("title");
+    Bindings::Field<&FieldProbe::mood>("mood");
+    Bindings::Field<&FieldProbe::spot>("spot");
+    Bindings::Field<&FieldProbe::lamps>("lamps");
+    Bindings::Field<&FieldProbe::customerArr>("customerArr");
+    Bindings::Field<&FieldProbe::user>("user");
+    Bindings::Field<&FieldProbe::current>("current");
+    Bindings::Field<&FieldProbe::held>("held");
+    Bindings::FieldOf<FieldProbeSub, &FieldProbeSub::extra>("extra");
+    Bindings::Field<&HeldProbe::image>("image");
+    Bindings::ComputedField("FieldProbe.doubled", [](Behaviour& b) {
+        return std::to_string(2 * static_cast<FieldProbe&>(b).level);
+    });
+    Bindings::StaticValue("FieldProbe.count", &FieldProbe::count);
+    Bindings::StaticValue("FieldProbe.shared", &FieldProbe::shared);
+    Bindings::StaticValue("FieldProbe.pick", &FieldProbe::pick);
+    Bindings::Method<&FieldProbe::Price>("Price");
+    Bindings::Method<&FieldProbe::Name>("Name");
+    Bindings::Method<&FieldProbe::LampAt>("LampAt");
+    Bindings::Method<&FieldProbe::Holds>("Holds");
+    Bindings::Method<&FieldProbe::Sum5>("Sum5");
+    Bindings::Method<&FieldProbe::Hold>("Hold");
+    Bindings::Method<&FieldProbe::GetMood>("GetMood");
+    Bindings::StaticMethod("FieldProbe.Twice", &FieldProbe::Twice);
+    Bindings::StaticMethod("FieldProbe.Greet",
+                           [](std::string_view who) { return "hello " + std::string(who); });
+
+    World::RegisterScene("ScriptFieldRoom", [] {
+        World::CreateObject("Sleeping")->AddComponent<FieldProbe>()->level = 100;
+        World::Find("Sleeping");
+        World::Objects().back()->SetActive(false);
+        Object* room = World::CreateObject("Room");
+        auto* probe = room->AddComponent<FieldProbe>();
+        for (int i = 0; i < 3; ++i) {
+            Object* lamp = World::CreateObject("Lamp" + std::to_string(i), room);
+            Object* img = World::CreateObject("Img" + std::to_string(i), lamp);
+            World::CreateObject("Glow", img);
+            lamp->AddComponent<HeldProbe>()->image = img;
+            probe->lamps.push_back(lamp);
+        }
+        probe->customerArr[3].Reput = 7;
+        Object* tagged = World::CreateObject("Tagged");
+        tagged->tag = "Pickup";
+        World::CreateObject("Sub")->AddComponent<FieldProbeSub>()->level = 5;
+    });
+}
+
+TEST_F(ScriptDriverTest, NamesFieldsAndCallsWalkEveryForm) {
+    RegisterFieldProbeOnce();
+    // {line, holds}: a line that should pass, or one that must fail (a wrong value, or a
+    // name that leads nowhere).
+    const std::vector<std::pair<std::string, bool>> table = {
+        {"scene ScriptFieldRoom", true},
+        // value fields: numbers, bools, strings, enums by name, the first active component
+        {"expect field FieldProbe.level == 3", true},
+        {"field FieldProbe.level 8", true},
+        {"expect field Room FieldProbe.level == 8", true},
+        {"expect field Sleeping FieldProbe.level == 100", true},
+        {"field FieldProbe.level 3000000000", false},
+        {"field FieldProbe.level lots", false},
+        {"field FieldProbe.speed 2.25", true},
+        {"expect field FieldProbe.speed == 2.25", true},
+        {"field FieldProbe.open true", true},
+        {"expect field FieldProbe.open == true", true},
+        {"field FieldProbe.title \"a b\"", true},
+        {"expect field FieldProbe.title == \"a b\"", true},
+        {"expect field FieldProbe.title# == 3", true},
+        {"field FieldProbe.mood Angry", true},
+        {"expect field FieldProbe.mood == Angry", true},
+        {"field FieldProbe.mood Sulky", false},
+        {"expect field FieldProbe.nothing == 1", false},
+        {"expect field FieldProbe.doubled == 16", true},
+        {"field FieldProbe.doubled 4", false},
+        // vectors, records, plain classes, shared pointers, lists
+        {"expect field FieldProbe.spot.y == 2", true},
+        {"field FieldProbe.spot.z 9", true},
+        {"expect field FieldProbe.spot.z == 9", true},
+        {"expect field FieldProbe.spot.w == 0", false},
+        {"expect field FieldProbe.customerArr[3].Reput == 7", true},
+        {"field FieldProbe.customerArr[3].Reput 2", true},
+        {"expect field FieldProbe.customerArr[3].Reput == 2", true},
+        {"expect field FieldProbe.customerArr[4].Reput == 2", false},
+        {"expect field FieldProbe.customerArr# == 4", true},
+        {"expect field FieldProbe.customerArr == 4", false},
+        {"expect field FieldProbe.user.Lamp == 2", true},
+        {"expect field FieldProbe.user.pots[2] == 3", true},
+        {"expect field FieldProbe.user.pots# == 3", true},
+        {"expect field FieldProbe.lamps# == 3", true},
+        {"expect field FieldProbe.lamps[1] == Lamp1", true},
+        // handles: set by naming the object, checked by its name
+        {"expect field FieldProbe.current == null", true},
+        {"field FieldProbe.current Lamp2", true},
+        {"expect field FieldProbe.current == Lamp2", true},
+        {"field FieldProbe.current Nowhere", false},
+        {"field FieldProbe.held Tagged", false},
+        {"field FieldProbe.held @FieldProbe.lamps[0]", true},
+        {"expect field FieldProbe.held == Lamp0", true},
+        {"field FieldProbe.current null", true},
+        {"expect field FieldProbe.current == null", true},
+        // object names: @-chains, paths under them, children by index, tags
+        {"expect active @FieldProbe.lamps[2]", true},
+        {"expect prop @FieldProbe.lamps[1]@HeldProbe.image x == 0", true},
+        {"expect active @FieldProbe.lamps[1]@HeldProbe.image/Glow", true},
+        {"expect active @FieldProbe.lamps[1]/Img1/Glow", true},
+        {"expect active Room/#2/#0", true},
+        {"expect active Room/#7", false},
+        {"expect active tag:Pickup", true},
+        {"expect active tag:Nothing", false},
+        {"expect active @FieldProbe.lamps[3]", false},
+        {"expect active @Nobody.lamps[0]", false},
+        {"expect field @FieldProbe.lamps[0] HeldProbe.image == Img0", true},
+        {"expect field Lamp1@HeldProbe.image == Img1", true},
+        {"expect field @FieldProbe.lamps[2]@HeldProbe.image == Img2", true},
+        // subclasses answer to their base's name; their own fields and methods by theirs
+        {"expect field Sub FieldProbe.level == 5", true},
+        {"expect field Sub FieldProbeSub.extra == 9", true},
+        {"expect field Sub FieldProbeSub.level == 5", true},
+        {"expect call Sub FieldProbeSub.Name == Sub", true},
+        // statics with member paths, handles set by naming the object
+        {"static FieldProbe.shared.Lamp 6", true},
+        {"expect static FieldProbe.shared.Lamp == 6", true},
+        {"expect static FieldProbe.shared.pots[0] == 1", true},
+        {"expect static FieldProbe.shared.pots# == 3", true},
+        {"static FieldProbe.pick Lamp1", true},
+        {"expect static FieldProbe.pick == Lamp1", true},
+        {"expect active @FieldProbe.pick", true},
+        {"expect static FieldProbe.nothing == 1", false},
+        // calls: return values, five arguments, objects and components as arguments
+        {"expect call FieldProbe.Price 4 2.5 == 10", true},
+        {"expect call Sleeping FieldProbe.Price 4 2 == 8", true},
+        {"expect call FieldProbe.Name == Room", true},
+        {"expect call FieldProbe.LampAt 1 == Lamp1", true},
+        {"expect call FieldProbe.LampAt 9 == null", true},
+        {"expect call FieldProbe.Holds Lamp2 == true", true},
+        {"expect call FieldProbe.Holds @FieldProbe.lamps[2] == true", true},
+        {"expect call FieldProbe.Holds Tagged == false", true},
+        {"expect call FieldProbe.Sum5 1 2 3 4 5 == 15", true},
+        {"call FieldProbe.Hold Lamp1", true},
+        {"expect field FieldProbe.held == Lamp1", true},
+        {"expect call FieldProbe.GetMood == Angry", true},
+        {"expect call FieldProbe.Hold Lamp1 == 1", false},  // returns nothing
+        {"expect call FieldProbe.Price 4 == 1", false},     // one argument short
+        {"expect call FieldProbe.Twice 21 == 42", true},
+        {"expect call FieldProbe.Greet \"you\" == \"hello you\"", true},
+    };
+    std::string script;
+    for (auto& [line, holds] : table) script += line + "\n";
+    std::string out = Run(script);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        bool failed = out.find("line " + std::to_string(i + 1) + ": ") != std::string::npos;
+        EXPECT_EQ(!failed, table[i].second) << table[i].first << "\n" << out;
+    }
+}
+
+TEST_F(ScriptDriverTest, StaticMethodsRunWithNoComponentInTheScene) {
+    RegisterFieldProbeOnce();
+    std::string out =
+        Run("expect call FieldProbe.Twice 4 == 8\n"
+            "call FieldProbe.Twice 1\n"
+            "call FieldProbe.Price 1 1\n");
+    EXPECT_NE(out.find("line 3: call FieldProbe.Price 1 1 -- cannot run: no active object has a FieldProbe"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(LastLine(out), "1 passed, 1 failed") << out;
 }
 
 }  // namespace

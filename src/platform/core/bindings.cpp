@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,7 @@ struct Registry {
     std::map<std::string, std::function<Object*(Behaviour&)>, std::less<>> objectFields;
     std::map<std::string, Bindings::ValueField, std::less<>> fields;
     std::map<std::string, Bindings::ComputedFieldEntry, std::less<>> computed;
+    std::function<Object*(std::string_view)> lookup;
 };
 Registry& Reg() {
     static Registry r;
@@ -58,11 +60,35 @@ std::string ArgToString(const BindArg& a) {
     if (auto* i = std::get_if<int>(&a)) return std::to_string(*i);
     return FloatText(std::get<float>(a));
 }
+Object* ArgToObject(const BindArg& a) {
+    auto* s = std::get_if<std::string>(&a);
+    if (!s || s->empty() || *s == "null") return nullptr;
+    return Bindings::LookupObject(*s);
+}
 }  // namespace detail
 
 void Bindings::Register(std::string_view cls, std::string_view method, int arity,
                         std::function<void(Behaviour&, const BindArgs&)> fn) {
-    Reg().methods[Key(cls, method)] = Binding{std::string(cls), std::string(method), arity, std::move(fn)};
+    Binding b{std::string(cls), std::string(method), arity, std::move(fn), {}, false};
+    b.ask = [call = b.fn](Behaviour* target, const BindArgs& args) -> CallResult {
+        if (target && call) call(*target, args);
+        return {};
+    };
+    Reg().methods[Key(cls, method)] = std::move(b);
+}
+
+void Bindings::Register(std::string_view cls, std::string_view method, int arity,
+                        std::function<CallResult(Behaviour*, const BindArgs&)> ask, bool isStatic) {
+    Binding b{std::string(cls), std::string(method), arity, {}, std::move(ask), isStatic};
+    b.fn = [call = b.ask](Behaviour& target, const BindArgs& args) { call(&target, args); };
+    Reg().methods[Key(cls, method)] = std::move(b);
+}
+
+const Binding* Bindings::FindFor(const Behaviour& target, std::string_view method) {
+    if (const Binding* own = Find(target.ClassName(), method); own && !own->isStatic) return own;
+    for (const auto& [k, b] : Reg().methods)
+        if (!b.isStatic && b.method == method && target.IsA(b.cls)) return &b;
+    return nullptr;
 }
 
 const Binding* Bindings::Find(std::string_view cls, std::string_view method) {
@@ -77,7 +103,7 @@ const Binding* Bindings::Find(std::string_view qualified) {
 
 bool Bindings::Invoke(Behaviour& target, std::string_view method, const BindArgs& args) {
     if (target.IsDead()) return false;
-    const Binding* b = Find(target.ClassName(), method);
+    const Binding* b = FindFor(target, method);
     if (!b) return false;
     b->fn(target, args);
     return true;
@@ -90,58 +116,16 @@ std::vector<std::string> Bindings::Names() {
 }
 
 void Bindings::Static(std::string name, int* p) {
-    int initial = *p;
-    Static(
-        name, [p] { return std::to_string(*p); },
-        [p](std::string_view s) {
-            int v;
-            if (s == "true")
-                v = 1;
-            else if (s == "false")
-                v = 0;
-            else if (!ParseNumber(s, v))
-                return false;
-            *p = v;
-            return true;
-        },
-        [p, initial] { *p = initial; });
+    StaticValue(std::move(name), p);
 }
 void Bindings::Static(std::string name, float* p) {
-    float initial = *p;
-    Static(
-        name, [p] { return FloatText(*p); },
-        [p](std::string_view s) {
-            float v;
-            if (!ParseNumber(s, v)) return false;
-            *p = v;
-            return true;
-        },
-        [p, initial] { *p = initial; });
+    StaticValue(std::move(name), p);
 }
 void Bindings::Static(std::string name, bool* p) {
-    bool initial = *p;
-    Static(
-        name, [p] { return std::string(*p ? "true" : "false"); },
-        [p](std::string_view s) {
-            if (s == "true" || s == "1")
-                *p = true;
-            else if (s == "false" || s == "0")
-                *p = false;
-            else
-                return false;
-            return true;
-        },
-        [p, initial] { *p = initial; });
+    StaticValue(std::move(name), p);
 }
 void Bindings::Static(std::string name, std::string* p) {
-    std::string initial = *p;
-    Static(
-        name, [p] { return *p; },
-        [p](std::string_view s) {
-            *p = std::string(s);
-            return true;
-        },
-        [p, initial] { *p = initial; });
+    StaticValue(std::move(name), p);
 }
 void Bindings::Static(std::string name, std::function<std::string()> get,
                       std::function<bool(std::string_view)> set, std::function<void()> reset) {
@@ -200,6 +184,41 @@ const Bindings::ComputedFieldEntry* Bindings::FindComputedField(std::string_view
     auto it = m.find(qualified);
     return it == m.end() ? nullptr : &it->second;
 }
+void Bindings::SetObjectLookup(std::function<Object*(std::string_view)> lookup) {
+    Reg().lookup = std::move(lookup);
+}
+
+Object* Bindings::LookupObject(std::string_view name) {
+    if (Reg().lookup) return Reg().lookup(name);
+    if (Object* o = World::Find(name)) return o;
+    for (Object* o : World::Objects())
+        if (o->name == name && !o->IsDestroying()) return o;
+    return nullptr;
+}
+
+Bindings::FieldOfComponent Bindings::FindFieldFor(const Behaviour& target, std::string_view field) {
+    auto& r = Reg();
+    FieldOfComponent out;
+    std::string own = Key(target.ClassName(), field);
+    if (auto it = r.fields.find(own); it != r.fields.end()) out.value = &it->second;
+    if (auto it = r.computed.find(own); it != r.computed.end()) out.computed = &it->second;
+    if (auto it = r.objectFields.find(own); it != r.objectFields.end()) out.object = &it->second;
+    if (out) return out;
+    // A base class's field: "Base.field" where the component answers to Base.
+    auto answers = [&](const std::string& qualified) {
+        auto dot = qualified.rfind('.');
+        return dot != std::string::npos && std::string_view(qualified).substr(dot + 1) == field &&
+               target.IsA(std::string_view(qualified).substr(0, dot));
+    };
+    for (auto& [k, v] : r.fields)
+        if (answers(k)) return out.value = &v, out;
+    for (auto& [k, v] : r.computed)
+        if (answers(k)) return out.computed = &v, out;
+    for (auto& [k, v] : r.objectFields)
+        if (answers(k)) return out.object = &v, out;
+    return out;
+}
+
 std::vector<std::string> Bindings::FieldNames() {
     std::vector<std::string> out;
     for (auto& [k, v] : Reg().fields) out.push_back(k);

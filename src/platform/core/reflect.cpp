@@ -52,27 +52,34 @@ Behaviour* ComponentOn(Object* obj, std::string_view cls) {
     return nullptr;
 }
 
-namespace detail {
-void FillHandleObjectAssign(Type& t, std::string_view targetClass, bool targetIsObject,
-                            std::function<Handled*(const void*)> get,
-                            std::function<void(void*, Handled*)> set) {
-    t.object = [get](const void* p) { return ObjectOfHandled(get(p)); };
-    std::string cls(targetClass);
-    t.assign = [set, cls, targetIsObject](void* p, Object* o) {
-        if (!o) {
-            set(p, nullptr);
-            return true;
-        }
-        if (targetIsObject) {
-            set(p, o);
-            return true;
-        }
-        Behaviour* b = cls.empty() ? nullptr : ComponentOn(o, cls);
-        if (!b) return false;
-        set(p, b);
-        return true;
-    };
+Place Deref(Place p) {
+    // A chain of pointers is followed to its end; a cycle of them is cut at a depth no
+    // real value has.
+    for (int depth = 0; p && p.type->kind == Kind::Pointer; ++depth) {
+        if (depth > 16 || !p.type->deref || !p.type->pointee) return {};
+        p = Place{p.type->pointee, p.type->deref(p.ptr)};
+    }
+    return p;
 }
-}  // namespace detail
+
+Place MemberOf(Place p, std::string_view name) {
+    p = Deref(p);
+    if (!p || p.type->kind != Kind::Record) return {};
+    const Member* m = p.type->FindMember(name);
+    if (!m || !m->type || !m->address) return {};
+    return Place{m->type, m->address(p.ptr)};
+}
+
+Place EntryOf(Place p, std::size_t index) {
+    p = Deref(p);
+    if (!p || p.type->kind != Kind::List || !p.type->at || !p.type->element) return {};
+    return Place{p.type->element, p.type->at(p.ptr, index)};
+}
+
+std::string MemberNames(const Type& t) {
+    std::string out;
+    for (const auto& m : t.members) out += (out.empty() ? "" : ", ") + m.name;
+    return out;
+}
 
 }  // namespace engine::reflect

@@ -11,12 +11,17 @@
 //   Handle                     a Ref<T>: reads as its object's name, set by naming an object
 //   List                       std::vector / std::array: "#" its length, "[i]" an entry
 //   Record                     named members: a record with Fields() (the save records),
-//                              Vec3 (x, y, z), or a type given Members<T>
+//                              Vec3 and Vec2 (x, y, z), Color (r, g, b, a), or a type
+//                              given ReflectMembers(Type&) or Members<T>
 //   Pointer                    std::shared_ptr<T>: walks into what it points at
 // A member type outside these is a compile error where it is registered.
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,12 +32,8 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/object.h"
 #include "platform/save/record.h"
-
-namespace engine {
-class Object;
-class Behaviour;
-}  // namespace engine
 
 namespace engine::reflect {
 
@@ -90,6 +91,14 @@ Object* ObjectOfHandled(Handled* h);
 // The component of class `cls` on obj (by class name, subclasses answering too), or null.
 Behaviour* ComponentOn(Object* obj, std::string_view cls);
 
+// Walking a place. Each gives an empty Place when the step leads nowhere (no such
+// member, an index outside the list, an empty pointer). Shared pointers are followed.
+Place Deref(Place p);
+Place MemberOf(Place p, std::string_view name);
+Place EntryOf(Place p, std::size_t index);
+// Names of a record's members, for messages ("x, y, z").
+std::string MemberNames(const Type& t);
+
 // Names of an enum's values, for scripts: EnumNames<ItemTYPE>({{ItemTYPE::LAMP, "LAMP"}, ...}).
 template <class E>
 std::vector<std::pair<E, std::string>>& EnumNameTable() {
@@ -144,6 +153,35 @@ struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
+// A class's name without its namespace, for a class that may be only declared.
+template <class T>
+constexpr std::string_view ShortTypeName() {
+    std::string_view f = __PRETTY_FUNCTION__;  // "... [with T = ns::Name; ...]" or "... [T = ns::Name]"
+    auto start = f.find("T = ");
+    if (start == std::string_view::npos) return {};
+    start += 4;
+    auto end = f.find_first_of(";]", start);
+    std::string_view name = f.substr(start, end - start);
+    auto colon = name.rfind("::");
+    return colon == std::string_view::npos ? name : name.substr(colon + 2);
+}
+
+// The slot a handle names, and a handle set to a slot, without T's definition: a Ref of
+// any type is the same (index, generation) pair.
+template <class T>
+Handled* HandledOf(const Ref<T>& ref) {
+    std::uint64_t key = ref.Key();
+    if ((key & 0xffffffffu) == 0) return nullptr;
+    return HandleTable::Get(static_cast<std::uint32_t>(key >> 32),
+                            static_cast<std::uint32_t>(key & 0xffffffffu));
+}
+template <class T>
+void SetHandle(Ref<T>& ref, Handled* target) {
+    Ref<Handled> generic(target);
+    static_assert(sizeof(Ref<T>) == sizeof(Ref<Handled>) && std::is_trivially_copyable_v<Ref<T>>);
+    std::memcpy(static_cast<void*>(&ref), &generic, sizeof ref);
+}
+
 template <class T>
 concept HasReflectMembers = requires(Type& t) {
     T::ReflectMembers(t);
@@ -152,10 +190,6 @@ template <class T>
 concept HasMembersSpec = requires(Type& t) {
     Members<T>::Add(t);
 };
-
-void FillHandleObjectAssign(Type& t, std::string_view targetClass, bool targetIsObject,
-                            std::function<Handled*(const void*)> get,
-                            std::function<void(void*, Handled*)> set);
 
 template <class T>
 Type Build() {
@@ -196,7 +230,7 @@ Type Build() {
         t.format = [](const void* p) { return FormatInt(static_cast<long long>(*static_cast<const T*>(p))); };
         t.parse = [](void* p, std::string_view s) {
             long long v;
-            if (!ParseInt(s, v)) return false;
+            if (!ParseInt(s, v) || !std::in_range<T>(v)) return false;
             *static_cast<T*>(p) = static_cast<T>(v);
             return true;
         };
@@ -208,7 +242,8 @@ Type Build() {
         };
         t.parse = [](void* p, std::string_view s) {
             double v;
-            if (!ParseFloat(s, v)) return false;
+            if (!ParseFloat(s, v) || std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max()))
+                return false;
             *static_cast<T*>(p) = static_cast<T>(v);
             return true;
         };
@@ -236,12 +271,27 @@ Type Build() {
         using Target = typename IsRef<T>::Target;
         t.kind = Kind::Handle;
         t.name = "handle";
-        std::string_view cls;
-        if constexpr (requires { Target::kClassName; }) cls = Target::kClassName;
-        FillHandleObjectAssign(
-            t, cls, std::is_same_v<Target, Object>,
-            [](const void* p) -> Handled* { return static_cast<const T*>(p)->Get(); },
-            [](void* p, Handled* h) { *static_cast<T*>(p) = T(static_cast<Target*>(h)); });
+        // The handle's target class may be only declared here (a hub header's forward
+        // declaration), so the handle is read through its slot and a component is found by
+        // its class name.
+        t.object = [](const void* p) -> Object* {
+            return ObjectOfHandled(HandledOf(*static_cast<const T*>(p)));
+        };
+        // An object of the wrong kind is refused: the handle keeps what it held.
+        t.assign = [](void* p, Object* o) -> bool {
+            T& ref = *static_cast<T*>(p);
+            if (!o) {
+                ref = T();
+                return true;
+            }
+            Handled* target = o;
+            if constexpr (!std::is_same_v<Target, Object>) {
+                target = ComponentOn(o, ShortTypeName<Target>());
+                if (!target) return false;
+            }
+            SetHandle(ref, target);
+            return true;
+        };
     } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
         using E = typename T::value_type;
         t.kind = Kind::List;
@@ -269,6 +319,13 @@ Type Build() {
         t.name = "Vec2";
         AddMember(t, "x", &Vec2::x);
         AddMember(t, "y", &Vec2::y);
+    } else if constexpr (std::is_same_v<T, Color>) {
+        t.kind = Kind::Record;
+        t.name = "Color";
+        AddMember(t, "r", &Color::r);
+        AddMember(t, "g", &Color::g);
+        AddMember(t, "b", &Color::b);
+        AddMember(t, "a", &Color::a);
     } else if constexpr (HasReflectMembers<T>) {
         t.kind = Kind::Record;
         t.name = "record";

@@ -21,6 +21,7 @@
 #include "platform/save/data_folder.h"
 #include "platform/save/prefs.h"
 #include "platform/script/event_registry.h"
+#include "platform/script/script_names.h"
 #include "platform/script/session.h"
 
 namespace engine::script {
@@ -193,6 +194,8 @@ bool DataFilePath(std::string_view name, fs::path& out, std::string& error) {
 }
 
 Driver::Driver(DriverOptions options) : out_(options.out ? *options.out : std::cout), seed_(options.seed) {
+    // Call arguments that name objects are read the way scripts name them.
+    Bindings::SetObjectLookup([](std::string_view name) { return ResolveObject(name); });
     BeginRun();
 }
 
@@ -269,12 +272,13 @@ void Driver::EnsureRun() {
 }
 
 bool Driver::NeedsRun(const Args& words) const {
-    static const std::vector<std::string_view> kGame = {"scene", "steps", "wait",   "monkey", "time-scale",
-                                                        "set",   "del",   "global", "static", "call",
-                                                        "raise", "pause", "resume", "dump"};
-    static const std::vector<std::string_view> kGameChecks = {"pref",       "prefs-count", "global", "static",
-                                                              "active",     "inactive",    "count",  "prop",
-                                                              "time-scale", "scene"};
+    static const std::vector<std::string_view> kGame = {
+        "scene",  "steps", "wait",    "monkey", "time-scale", "set",     "del",  "global",
+        "static", "field", "call",    "raise",  "pause",      "resume",  "dump", "draws",
+        "show",   "hide",  "destroy", "tap",    "press",      "release", "drag"};
+    static const std::vector<std::string_view> kGameChecks = {
+        "pref",  "prefs-count", "global", "static",     "field", "call",   "active",  "inactive",
+        "count", "prop",        "text",   "time-scale", "scene", "raised", "selected"};
     const std::string& w = words[0];
     if (w == "expect")
         return words.size() > 1 &&
@@ -310,6 +314,7 @@ bool Driver::Command(const std::string& word, const Args& a, std::string& error,
     if (word == "del") return Del(a, error);
     if (word == "global") return SetStatic(a.empty() ? "" : "Globals." + a[0], a, error);
     if (word == "static") return SetStatic(a.empty() ? "" : a[0], a, error);
+    if (word == "field") return SetField(a, error);
     if (word == "write") return Write(a, error);
     if (word == "rm") return Remove(a, error);
     if (word == "call") return Call(a, error);
@@ -443,10 +448,29 @@ bool Driver::Del(const Args& a, std::string& error) {
 
 bool Driver::SetStatic(const std::string& name, const Args& a, std::string& error) {
     if (a.size() != 2) return Err(error, Usage("global FIELD VALUE | static Class.field VALUE"));
-    const auto* field = Bindings::FindStatic(name);
-    if (!field) return Err(error, "no static field " + name + " is registered");
-    if (!field->set || !field->set(a[1])) return Err(error, "\"" + a[1] + "\" is not a value for " + name);
-    return true;
+    Target t;
+    if (!LookupStatic(name, t, error)) return false;
+    return WriteTarget(t, a[1], error);
+}
+
+// field [OBJECT] Class.field VALUE
+bool Driver::SetField(const Args& a, std::string& error) {
+    if (a.size() != 2 && a.size() != 3) return Err(error, Usage("field [OBJECT] Class.field VALUE"));
+    Target t;
+    if (!FieldTarget(a.size() == 3 ? a[0] : std::string(), a.size() == 3 ? a[1] : a[0], t, error))
+        return false;
+    return WriteTarget(t, a.back(), error);
+}
+
+bool Driver::FieldTarget(const std::string& object, const std::string& path, Target& t, std::string& error) {
+    Object* on = nullptr;
+    // A whole @-chain ("@RepairManager.brokens[3]@RoomItemsClicks.brokenImage") ends on a field.
+    if (object.empty() && path.find_first_of("@/") != std::string::npos) return Lookup(path, t, error);
+    if (!object.empty()) {
+        on = ResolveObject(object, error);
+        if (!on) return false;
+    }
+    return LookupField(on, path, t, error);
 }
 
 bool Driver::Write(const Args& a, std::string& error) {
@@ -471,31 +495,65 @@ bool Driver::Remove(const Args& a, std::string& error) {
     return true;
 }
 
-bool Driver::Call(const Args& a, std::string& error) {
+// The method a call names and what it runs on: "Class.Method ARG..." on the first active
+// component of the class (none for a static method), "OBJECT Class.Method ARG..." on that
+// object's. A class answers for its subclasses, and a subclass's name finds the methods
+// registered on its bases.
+bool Driver::PrepareCall(const Args& a, PreparedCall& call, std::string& error) {
     if (a.empty()) return Err(error, Usage("call [OBJECT] Class.Method [ARG...]"));
-    const Binding* binding = Bindings::Find(a[0]);
-    Behaviour* target = nullptr;
+    auto methodOf = [](const std::string& qualified, Object* on, Behaviour*& target,
+                       std::string& why) -> const Binding* {
+        auto dot = qualified.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == qualified.size()) return nullptr;
+        std::string cls = qualified.substr(0, dot), method = qualified.substr(dot + 1);
+        const Binding* b = Bindings::Find(qualified);
+        if (b && b->isStatic) return b;
+        target = on ? reflect::ComponentOn(on, cls) : FindComponentByClass(cls);
+        if (!target) {
+            if (!b && !on) {
+                why = "no method " + qualified + " is registered";
+                return nullptr;
+            }
+            why = on ? on->name + " has no " + cls + " component"
+                     : "no active object has a " + cls + " component";
+            return nullptr;
+        }
+        if (!b) b = Bindings::FindFor(*target, method);
+        if (!b) why = "no method " + qualified + " is registered";
+        return b;
+    };
     std::size_t first = 1;
-    if (binding) {
-        target = FindComponentByClass(binding->cls);
-        if (!target) return Err(error, "no active object has a " + binding->cls + " component");
-    } else if (a.size() >= 2 && (binding = Bindings::Find(a[1]))) {
-        Object* o = ResolveObject(a[0]);
-        if (!o) return Err(error, "no object \"" + a[0] + "\"");
-        target = o->GetComponentByClass(binding->cls);
-        if (!target) return Err(error, a[0] + " has no " + binding->cls + " component");
+    std::string why;
+    call = {};
+    bool looksLikeMethod = a[0].find('.') != std::string::npos &&
+                           a[0].find_first_of("@/") == std::string::npos && a[0].rfind("tag:", 0) != 0;
+    if (looksLikeMethod) call.binding = methodOf(a[0], nullptr, call.target, why);
+    if (!call.binding && why.empty() && a.size() >= 2) {
+        // OBJECT Class.Method
+        Object* o = ResolveObject(a[0], why);
+        if (!o) {
+            if (looksLikeMethod) why = "no method " + a[0] + " is registered";
+            return Err(error, why);
+        }
+        call.binding = methodOf(a[1], o, call.target, why);
         first = 2;
-    } else {
-        const std::string& name = a.size() >= 2 && a[0].find('.') == std::string::npos ? a[1] : a[0];
-        return Err(error, "no method " + name + " is registered");
     }
+    if (!call.binding) return Err(error, why.empty() ? "no method " + a[0] + " is registered" : why);
     std::size_t given = a.size() - first;
-    if (given != static_cast<std::size_t>(binding->arity))
-        return Err(error, binding->cls + "." + binding->method + " takes " + std::to_string(binding->arity) +
-                              " argument(s), " + std::to_string(given) + " given");
+    if (given != static_cast<std::size_t>(call.binding->arity))
+        return Err(error, call.binding->cls + "." + call.binding->method + " takes " +
+                              std::to_string(call.binding->arity) + " argument(s), " + std::to_string(given) +
+                              " given");
+    // An argument that names an object is looked up where the method takes one.
+    for (std::size_t i = first; i < a.size(); ++i) call.args.emplace_back(a[i]);
+    return true;
+}
+
+bool Driver::Call(const Args& a, std::string& error) {
+    PreparedCall call;
+    if (!PrepareCall(a, call, error)) return false;
     // Arguments go as written: the binding converts each to its parameter's type.
-    BindArgs args(a.begin() + static_cast<std::ptrdiff_t>(first), a.end());
-    binding->fn(*target, args);
+    call.binding->ask(call.target, call.args);
     return true;
 }
 
@@ -612,6 +670,8 @@ Check Driver::Expect(const Args& a) {
     if (kind == "prefs-count") return ExpectPrefsCount(rest);
     if (kind == "global") return ExpectStatic(rest.empty() ? "" : "Globals." + rest[0], rest);
     if (kind == "static") return ExpectStatic(rest.empty() ? "" : rest[0], rest);
+    if (kind == "field") return ExpectField(rest);
+    if (kind == "call") return ExpectCall(rest);
     if (kind == "active" || kind == "inactive") return ExpectActive(kind == "active", rest);
     if (kind == "count") return ExpectCount(rest);
     if (kind == "prop") return ExpectProp(rest);
@@ -655,17 +715,46 @@ Check Driver::ExpectPrefsCount(const Args& a) {
 Check Driver::ExpectStatic(const std::string& name, const Args& a) {
     if (a.size() != 3)
         return CannotRun(Usage("expect global FIELD OP VALUE | expect static Class.field OP VALUE"));
-    std::string error;
+    std::string error, found;
     if (!WantOp(a[1], error)) return CannotRun(error);
-    const auto* field = Bindings::FindStatic(name);
-    if (!field || !field->get) return CannotRun("no static field " + name + " is registered");
-    return Compared(field->get(), a[1], a[2]);
+    Target t;
+    if (!LookupStatic(name, t, error) || !ReadTarget(t, found, error)) return CannotRun(error);
+    return Compared(found, a[1], a[2]);
+}
+
+// expect field [OBJECT] Class.field OP VALUE
+Check Driver::ExpectField(const Args& a) {
+    if (a.size() != 3 && a.size() != 4) return CannotRun(Usage("expect field [OBJECT] Class.field OP VALUE"));
+    std::string error, found;
+    const std::string& op = a[a.size() - 2];
+    if (!WantOp(op, error)) return CannotRun(error);
+    Target t;
+    if (!FieldTarget(a.size() == 4 ? a[0] : std::string(), a.size() == 4 ? a[1] : a[0], t, error) ||
+        !ReadTarget(t, found, error))
+        return CannotRun(error);
+    return Compared(found, op, a.back());
+}
+
+// expect call [OBJECT] Class.Method [ARG...] OP VALUE
+Check Driver::ExpectCall(const Args& a) {
+    if (a.size() < 3) return CannotRun(Usage("expect call [OBJECT] Class.Method [ARG...] OP VALUE"));
+    std::string error;
+    const std::string& op = a[a.size() - 2];
+    if (!WantOp(op, error)) return CannotRun(error);
+    PreparedCall call;
+    if (!PrepareCall(Args(a.begin(), a.end() - 2), call, error)) return CannotRun(error);
+    CallResult r = call.binding->ask(call.target, call.args);
+    if (!r.returns)
+        return CannotRun(call.binding->cls + "." + call.binding->method +
+                         " returns nothing a script can compare");
+    return Compared(r.text, op, a.back());
 }
 
 Check Driver::ExpectActive(bool wantActive, const Args& a) {
     if (a.size() != 1) return CannotRun(Usage("expect active|inactive OBJECT"));
-    Object* o = ResolveObject(a[0]);
-    if (!o) return CannotRun("no object \"" + a[0] + "\"");
+    std::string why;
+    Object* o = ResolveObject(a[0], why);
+    if (!o) return CannotRun(why);
     bool active = o->activeInHierarchy();
     std::string found = active ? "active" : (o->activeSelf() ? "inactive (a parent is off)" : "inactive");
     return Held(active == wantActive, found);
@@ -685,8 +774,9 @@ Check Driver::ExpectProp(const Args& a) {
     if (a.size() != 4) return CannotRun(Usage("expect prop OBJECT PROPERTY OP VALUE"));
     std::string error;
     if (!WantOp(a[2], error)) return CannotRun(error);
-    Object* o = ResolveObject(a[0]);
-    if (!o) return CannotRun("no object \"" + a[0] + "\"");
+    std::string why;
+    Object* o = ResolveObject(a[0], why);
+    if (!o) return CannotRun(why);
     const std::string& prop = a[1];
     std::string value;
     if (prop == "x")

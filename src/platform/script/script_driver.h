@@ -26,6 +26,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/bindings.h"
+#include "platform/script/script_names.h"
 #include "platform/script/script_parser.h"
 #include "platform/script/script_registry.h"
 
@@ -59,6 +61,14 @@ private:
     void Execute(const ScriptLine& line);
     bool Command(const std::string& word, const Args& args, std::string& error, bool& counted);
     Check Expect(const Args& args);
+
+    struct PreparedCall {
+        const Binding* binding = nullptr;
+        Behaviour* target = nullptr;  // null for a static method
+        BindArgs args;
+    };
+    bool PrepareCall(const Args& a, PreparedCall& call, std::string& error);
+    bool FieldTarget(const std::string& object, const std::string& path, Target& t, std::string& error);
     void Fail(const ScriptLine& line, std::string_view what);
 
     // Runs.
@@ -77,6 +87,7 @@ private:
     bool Set(const Args& a, std::string& error);
     bool Del(const Args& a, std::string& error);
     bool SetStatic(const std::string& name, const Args& a, std::string& error);
+    bool SetField(const Args& a, std::string& error);
     bool Write(const Args& a, std::string& error);
     bool Remove(const Args& a, std::string& error);
     bool Call(const Args& a, std::string& error);
@@ -88,6 +99,8 @@ private:
     Check ExpectPref(const Args& a);
     Check ExpectPrefsCount(const Args& a);
     Check ExpectStatic(const std::string& name, const Args& a);
+    Check ExpectField(const Args& a);
+    Check ExpectCall(const Args& a);
     Check ExpectActive(bool wantActive, const Args& a);
     Check ExpectCount(const Args& a);
     Check ExpectProp(const Args& a);

@@ -8,6 +8,7 @@
 
 #include "platform/core/bindings.h"
 #include "platform/core/world.h"
+#include "platform/script/script_names.h"
 
 namespace engine::script {
 namespace {
@@ -170,42 +171,24 @@ bool Compare(std::string_view found, std::string_view op, std::string_view want)
 Behaviour* FindComponentByClass(std::string_view className) {
     for (Object* o : World::Objects()) {
         if (!o->activeInHierarchy() || o->IsDestroying()) continue;
-        if (Behaviour* b = o->GetComponentByClass(className)) return b;
+        if (Behaviour* b = reflect::ComponentOn(o, className)) return b;
     }
     return nullptr;
 }
-
-namespace {
-Object* FindAnyNamed(std::string_view name) {
-    for (Object* o : World::Objects())
-        if (o->name == name && !o->IsDestroying()) return o;
-    return nullptr;
-}
-}  // namespace
 
 Object* ResolveObject(std::string_view objName) {
-    if (objName.empty()) return nullptr;
-    if (objName[0] == '@') {
-        std::string_view qualified = objName.substr(1);
-        auto dot = qualified.find('.');
-        if (dot == std::string_view::npos || dot == 0 || dot + 1 == qualified.size()) return nullptr;
-        const auto* get = Bindings::FindObjectField(qualified);
-        if (!get) return nullptr;
-        Behaviour* holder = FindComponentByClass(qualified.substr(0, dot));
-        if (!holder) return nullptr;
-        Object* o = (*get)(*holder);
-        return o && !o->IsDestroying() ? o : nullptr;
-    }
-    auto slash = objName.find('/');
-    if (slash == std::string_view::npos) {
-        if (Object* o = World::Find(objName)) return o;
-        return FindAnyNamed(objName);
-    }
-    if (Object* o = World::FindPath(objName)) return o;
-    // The first name may be inactive: fall back to any live object of that name.
-    Object* first = FindAnyNamed(objName.substr(0, slash));
-    Object* o = first ? first->FindPath(objName.substr(slash + 1)) : nullptr;
-    return o && !o->IsDestroying() ? o : nullptr;
+    Target t;
+    std::string error;
+    if (!Lookup(objName, t, error)) return nullptr;
+    return ObjectOf(t);
+}
+
+Object* ResolveObject(std::string_view objName, std::string& error) {
+    Target t;
+    if (!Lookup(objName, t, error)) return nullptr;
+    Object* o = ObjectOf(t);
+    if (!o) error = "\"" + std::string(objName) + "\" names no object";
+    return o;
 }
 
 }  // namespace engine::script

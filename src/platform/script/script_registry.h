@@ -58,14 +58,15 @@ bool ParseNumber(std::string_view text, double& out);
 // A float in its shortest exact form ("0.1", "3").
 std::string FormatFloat(float value);
 
-// Names an object: by name, by a path of names ("Shop/WaterTab/Buy10"), or
-// "@Class.field" for an object held in a component's field. Null when none.
-// A name is looked up among active objects first, then among all live ones; a path's
-// first name likewise. "@Class.field" reads the field of the first active component of
-// that class.
+// Names an object: by name, by a path of names ("Shop/WaterTab/Buy10"), "tag:TAG",
+// "OBJECT/#2", or an @-name ("@Class.field", "OBJECT@Class.field[2]/Child"; see
+// script_names.h). Null when none. A name is looked up among active objects first, then
+// among all live ones; a path's first name likewise.
 Object* ResolveObject(std::string_view objName);
+// The same, with the reason when it names none.
+Object* ResolveObject(std::string_view objName, std::string& error);
 
-// The first live component of that class name on an active object, or null.
+// The first live component of that class name (or a subclass) on an active object, or null.
 Behaviour* FindComponentByClass(std::string_view className);
 
 }  // namespace engine::script

@@ -23,11 +23,8 @@ bool Fail(std::string& error, std::string why) {
 
 // The object, which must be active, or a reason.
 Object* ActiveObject(const std::string& objName, std::string& error) {
-    Object* o = script::ResolveObject(objName);
-    if (!o) {
-        Fail(error, "no object \"" + objName + "\"");
-        return nullptr;
-    }
+    Object* o = script::ResolveObject(objName, error);
+    if (!o) return nullptr;
     if (!o->activeInHierarchy() || o->IsDestroying()) {
         Fail(error, "\"" + objName + "\" is not active");
         return nullptr;
@@ -129,11 +126,8 @@ bool ExpectText(const Args& a, std::string& found, std::string& error) {
         error = "usage: expect text OBJECT OP \"TEXT\"";
         return false;
     }
-    Object* o = script::ResolveObject(a[0]);
-    if (!o) {
-        error = "no object \"" + a[0] + "\"";
-        return false;
-    }
+    Object* o = script::ResolveObject(a[0], error);
+    if (!o) return false;
     TextWidget* t = TextOn(*o);
     if (!t) {
         error = "\"" + a[0] + "\" has no label or text";
