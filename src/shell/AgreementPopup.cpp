@@ -6,6 +6,7 @@
 #include "platform/save/prefs.h"
 #include "platform/services/services.h"
 #include "platform/ui/tools.h"
+#include "platform/ui/ui.h"
 #include "shell/QeltGDPR.h"
 
 bool IsPortraitScreen() {
@@ -41,7 +42,10 @@ void AgreementPopup::Disagree() {
     engine::Services::Device().Quit();
 }
 
-void AgreementPopup::RegisterStatics() {
-    engine::Bindings::Method<&AgreementPopup::Agree>("Agree");
-    engine::Bindings::Method<&AgreementPopup::Disagree>("Disagree");
+void AgreementPopup::Register() {
+    using engine::Bindings;
+    Bindings::Field<&AgreementPopup::agreementPopupPortrait>("agreementPopupPortrait");
+    Bindings::Field<&AgreementPopup::agreementPopupLandscape>("agreementPopupLandscape");
+    Bindings::Method<&AgreementPopup::Agree>("Agree");
+    Bindings::Method<&AgreementPopup::Disagree>("Disagree");
 }

@@ -6,6 +6,8 @@
 
 class AgreementPopup : public engine::Behaviour {
     KV_CLASS(AgreementPopup)
+    static void Register();
+
 public:
     engine::Ref<engine::Object> agreementPopupPortrait;
     engine::Ref<engine::Object> agreementPopupLandscape;
@@ -17,8 +19,6 @@ public:
     void Agree();
     // Refuses: the app quits; nothing is written, so the next start asks again.
     void Disagree();
-
-    static void RegisterStatics();
 };
 
 // The layouts of both consent popups follow this rule.

@@ -1,8 +1,10 @@
 #include "shell/AmountsManager.h"
 
 #include "growroom/PotInfo.h"
+#include "platform/core/bindings.h"
 #include "platform/save/prefs.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/widget.h"
 #include "shell/Globals.h"
 #include "shell/UIAtlasesHolder.h"
@@ -139,4 +141,31 @@ void AmountsManager::BoostPanelStep() {
         SetText(Power3, "");
         SetButtonSprite(Power3Button.Get(), "Power2Grey");
     }
+}
+
+void AmountsManager::Register() {
+    using engine::Bindings;
+    Bindings::Field<&AmountsManager::Water>("Water");
+    Bindings::Field<&AmountsManager::waterAmount>("waterAmount");
+    Bindings::Field<&AmountsManager::Power1>("Power1");
+    Bindings::Field<&AmountsManager::Power3>("Power3");
+    Bindings::Field<&AmountsManager::WaterButton>("WaterButton");
+    Bindings::Field<&AmountsManager::Power1Button>("Power1Button");
+    Bindings::Field<&AmountsManager::Power3Button>("Power3Button");
+    Bindings::Field<&AmountsManager::potPanelsGO>("potPanelsGO");
+    Bindings::Field<&AmountsManager::powerPanelsGO>("powerPanelsGO");
+    Bindings::Field<&AmountsManager::uiAtlasesHolder>("uiAtlasesHolder");
+    Bindings::Field<&AmountsManager::Seeds1>("Seeds1");
+    Bindings::Field<&AmountsManager::Seeds2>("Seeds2");
+    Bindings::Field<&AmountsManager::Seeds3>("Seeds3");
+    Bindings::Field<&AmountsManager::Seeds4>("Seeds4");
+    Bindings::Field<&AmountsManager::Seeds5>("Seeds5");
+    Bindings::Field<&AmountsManager::Seeds1Button>("Seeds1Button");
+    Bindings::Field<&AmountsManager::Seeds2Button>("Seeds2Button");
+    Bindings::Field<&AmountsManager::Seeds3Button>("Seeds3Button");
+    Bindings::Field<&AmountsManager::Seeds4Button>("Seeds4Button");
+    Bindings::Field<&AmountsManager::Seeds5Button>("Seeds5Button");
+    Bindings::Field<&AmountsManager::seedsButtons>("seedsButtons");
+    Bindings::Field<&AmountsManager::boostIcons>("boostIcons");
+    Bindings::Field<&AmountsManager::localBoostIcons>("localBoostIcons");
 }

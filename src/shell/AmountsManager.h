@@ -16,6 +16,8 @@ class UIAtlasesHolder;
 
 class AmountsManager : public engine::Behaviour {
     KV_CLASS(AmountsManager)
+    static void Register();
+
 public:
     engine::Ref<engine::Text> Water, waterAmount, Power1, Power3;
     engine::Ref<engine::Button> WaterButton, Power1Button, Power3Button;

@@ -2,6 +2,7 @@
 
 #include "platform/core/bindings.h"
 #include "platform/core/world.h"
+#include "platform/ui/ui.h"
 #include "shell/Globals.h"
 #include "shell/MapController.h"
 
@@ -10,6 +11,7 @@ void BackFromShop::ReturnFromShop() {
     engine::World::LoadScene(MapController::GetDistrictByNum(Globals::curDistrictNum));
 }
 
-void BackFromShop::RegisterStatics() {
-    engine::Bindings::Method<&BackFromShop::ReturnFromShop>("ReturnFromShop");
+void BackFromShop::Register() {
+    using engine::Bindings;
+    Bindings::Method<&BackFromShop::ReturnFromShop>("ReturnFromShop");
 }

@@ -4,7 +4,8 @@
 
 class BackFromShop : public engine::Behaviour {
     KV_CLASS(BackFromShop)
+    static void Register();
+
 public:
     void ReturnFromShop();
-    static void RegisterStatics();
 };

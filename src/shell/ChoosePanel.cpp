@@ -6,8 +6,10 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/save/prefs.h"
+#include "platform/script/event_registry.h"
 #include "platform/ui/tools.h"
 #include "platform/ui/tween.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/widget.h"
 #include "shell/Globals.h"
 
@@ -154,8 +156,15 @@ void PanelNameText::OnFixedStep() {
     if (auto* label = GetComponent<engine::TextWidget>()) label->text = panel->name;
 }
 
-void ChoosePanel::RegisterBindings() {
+void ChoosePanel::Register() {
     using engine::Bindings;
+    Bindings::Field<&ChoosePanel::shopPanelsArr>("shopPanelsArr");
+    Bindings::Field<&ChoosePanel::activeShopPanelsSpritesArr>("activeShopPanelsSpritesArr");
+    Bindings::Field<&ChoosePanel::inactiveShopPanelsSpritesArr>("inactiveShopPanelsSpritesArr");
+    Bindings::Field<&ChoosePanel::CashMoney>("CashMoney");
+    Bindings::Field<&ChoosePanel::newShopSceneGO>("newShopSceneGO");
+    Bindings::Field<&ChoosePanel::shopScrollPanelsPanelGO>("shopScrollPanelsPanelGO");
+    Bindings::Field<&ChoosePanel::shopDarkPanel_PT>("shopDarkPanel_PT");
     Bindings::Method<&ChoosePanel::SetShopMenuView>("SetShopMenuView");
     Bindings::Method<&ChoosePanel::ShowShopPanel>("ShowShopPanel");
     Bindings::Method<&ChoosePanel::HideShopPanel>("HideShopPanel");
@@ -168,4 +177,21 @@ void ChoosePanel::RegisterBindings() {
     Bindings::Method<&ChoosePanel::SelectGasPanel>("SelectGasPanel");
     Bindings::Method<&ChoosePanel::SelectRecipesPanel>("SelectRecipesPanel");
     Bindings::Method<&ChoosePanel::SelectIngrPanel>("SelectIngrPanel");
+    // A routine: the call starts it on the component.
+    Bindings::Register("ChoosePanel", "SetPlaxOpenedByDelay", 2,
+                       [](engine::Behaviour& b, const engine::BindArgs& a) {
+                           auto& cp = static_cast<ChoosePanel&>(b);
+                           const bool val = !a.empty() && engine::detail::ArgToInt(a[0]) != 0;
+                           const float delay = a.size() > 1 ? engine::detail::ArgToFloat(a[1]) : 0.0f;
+                           cp.StartRoutine(cp.SetPlaxOpenedByDelay(val, delay));
+                       });
+    engine::Events::Register("ChoosePanel.OnGasShopPanSelected", &OnGasShopPanSelected);
+    engine::Events::Register("ChoosePanel.OnIngrShopPanSelected", &OnIngrShopPanSelected);
+    engine::Events::Register("ChoosePanel.OnRecipShopPanSelected", &OnRecipShopPanSelected);
+    engine::Events::Register("ChoosePanel.OnRoomShopPanSelected", &OnRoomShopPanSelected);
+}
+
+void PanelNameText::Register() {
+    using engine::Bindings;
+    Bindings::StaticValue("PanelNameText.ActivePanel", &PanelNameText::ActivePanel);
 }

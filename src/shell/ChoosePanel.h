@@ -21,6 +21,8 @@ class UITweener;
 
 class ChoosePanel : public engine::Behaviour {
     KV_CLASS(ChoosePanel)
+    static void Register();
+
 public:
     // Other code finds the window's manager under this object name.
     static constexpr std::string_view kObjectName = "SelectPanelManager";
@@ -75,14 +77,14 @@ public:
 
     // The window's manager of the current scene, or null.
     static ChoosePanel* Find();
-
-    static void RegisterBindings();
 };
 
 // A label in the window that shows the name of ActivePanel on every fixed step; nothing
 // sets ActivePanel, so the label keeps its scene text.
 class PanelNameText : public engine::Behaviour {
     KV_CLASS(PanelNameText)
+    static void Register();
+
 public:
     static inline engine::Ref<engine::Object> ActivePanel;
     void OnFixedStep() override;

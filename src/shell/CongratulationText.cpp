@@ -7,6 +7,7 @@
 #include "platform/save/prefs.h"
 #include "platform/ui/tools.h"
 #include "platform/ui/tween.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/widget.h"
 #include "shell/Globals.h"
 #include "shell/TextsHolder.h"
@@ -193,7 +194,24 @@ void CongratulationText::CloseCongratulationsPopup() {
     if (TutorialController* tutor = tutorialController.Get()) tutor->TutorStep1Newspap();
 }
 
-void CongratulationText::RegisterBindings() {
-    engine::Bindings::Method<&CongratulationText::ShowCongratulationPopup>("ShowCongratulationPopup");
-    engine::Bindings::Method<&CongratulationText::CloseCongratulationsPopup>("CloseCongratulationsPopup");
+void CongratulationText::Register() {
+    using engine::Bindings;
+    Bindings::Field<&CongratulationText::congratPopupGO>("congratPopupGO");
+    Bindings::Field<&CongratulationText::darkBgPT>("darkBgPT");
+    Bindings::Field<&CongratulationText::congratulationsTextLbl>("congratulationsTextLbl");
+    Bindings::Field<&CongratulationText::popupTextLbl>("popupTextLbl");
+    Bindings::Field<&CongratulationText::gameLvlTextLbl>("gameLvlTextLbl");
+    Bindings::Field<&CongratulationText::bonusItemsSpriteArr>("bonusItemsSpriteArr");
+    Bindings::Field<&CongratulationText::bonusItemsLblArr>("bonusItemsLblArr");
+    Bindings::Field<&CongratulationText::bonusItem3UI2DSprite>("bonusItem3UI2DSprite");
+    Bindings::Field<&CongratulationText::infoClickManager>("infoClickManager");
+    Bindings::Field<&CongratulationText::bonusUISprArr>("bonusUISprArr");
+    Bindings::Field<&CongratulationText::ranBonusNameArr>("ranBonusNameArr");
+    Bindings::Field<&CongratulationText::paperGO>("paperGO");
+    Bindings::Field<&CongratulationText::phoneGO>("phoneGO");
+    Bindings::Field<&CongratulationText::tutorialController>("tutorialController");
+    Bindings::Field<&CongratulationText::spriteNameArr>("spriteNameArr");
+    Bindings::Field<&CongratulationText::spriteSizeArr>("spriteSizeArr");
+    Bindings::Method<&CongratulationText::ShowCongratulationPopup>("ShowCongratulationPopup");
+    Bindings::Method<&CongratulationText::CloseCongratulationsPopup>("CloseCongratulationsPopup");
 }

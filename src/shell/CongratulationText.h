@@ -19,6 +19,8 @@ class TutorialController;
 
 class CongratulationText : public engine::Behaviour {
     KV_CLASS(CongratulationText)
+    static void Register();
+
 public:
     // The popup (its open animation is the tweens on it), the dark background's player and
     // the header labels.
@@ -54,8 +56,6 @@ public:
     static std::string BonusItemKey(int index, int district);
     // The random count of one bonus item at a new level.
     static int DrawBonusCount(int level);
-
-    static void RegisterBindings();
 
 private:
     void FillGrowRoomBonus(int level);

@@ -73,8 +73,17 @@ void DataSettingsPopup::OpenPrivacyPolicy() {
     engine::Services::Links().Open(ResetManager::WebLinkOr(remote, engine::setting::kLinkPrivacy));
 }
 
-void DataSettingsPopup::RegisterStatics() {
+void DataSettingsPopup::Register() {
     using engine::Bindings;
+    Bindings::Field<&DataSettingsPopup::menu>("menu");
+    Bindings::Field<&DataSettingsPopup::dataSettingsPortrait>("dataSettingsPortrait");
+    Bindings::Field<&DataSettingsPopup::dataSettingsLandscape>("dataSettingsLandscape");
+    Bindings::Field<&DataSettingsPopup::IDFAPortrait>("IDFAPortrait");
+    Bindings::Field<&DataSettingsPopup::IDFALandscape>("IDFALandscape");
+    Bindings::Field<&DataSettingsPopup::AttributionIdPortrait>("AttributionIdPortrait");
+    Bindings::Field<&DataSettingsPopup::AttributionIdLandscape>("AttributionIdLandscape");
+    Bindings::Field<&DataSettingsPopup::BackendIdPortrait>("BackendIdPortrait");
+    Bindings::Field<&DataSettingsPopup::BackendIdLandscape>("BackendIdLandscape");
     Bindings::Method<&DataSettingsPopup::CopyToClipboard>("CopyToClipboard");
     Bindings::Method<&DataSettingsPopup::TerminageMenu>("TerminageMenu");
     Bindings::Method<&DataSettingsPopup::GoToURL>("GoToURL");

@@ -13,6 +13,8 @@ class Text;
 
 class DataSettingsPopup : public engine::Behaviour {
     KV_CLASS(DataSettingsPopup)
+    static void Register();
+
 public:
     // The popup's root object, destroyed when the popup closes.
     engine::Ref<engine::Object> menu;
@@ -36,8 +38,6 @@ public:
     void TerminageMenu();
     void GoToURL(std::string url);
     void OpenPrivacyPolicy();
-
-    static void RegisterStatics();
 
 private:
     void OnAdvertisingId(const std::string& id, const std::string& error);

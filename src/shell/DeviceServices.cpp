@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "platform/save/prefs.h"
 #include "platform/services/services.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/widget.h"
 
 using engine::Log;
@@ -33,10 +34,6 @@ void CheckConnection::StartProbe() {
                                      Log::Info(std::string("internetConnectionAvailable: ") +
                                                (internetConnectionAvailable ? "True" : "False"));
                                  }));
-}
-
-void CheckConnection::RegisterStatics() {
-    engine::Bindings::Static("CheckConnection.internetConnectionAvailable", &internetConnectionAvailable);
 }
 
 // ---- PushServiceController ----------------------------------------------------------
@@ -93,7 +90,32 @@ void ShowDailyRewardPopup::ShowDailyRewPopup() {
     Services::DailyReward().SetEnabled(true);
 }
 
-void RegisterDeviceServiceBindings() {
-    CheckConnection::RegisterStatics();
-    engine::Bindings::Method<&ShowDailyRewardPopup::ShowDailyRewPopup>("ShowDailyRewPopup");
+void CheckConnection::Register() {
+    using engine::Bindings;
+    Bindings::Field<&CheckConnection::url>("url");
+    Bindings::Field<&CheckConnection::delay>("delay");
+    Bindings::Field<&CheckConnection::nextIterationTime>("nextIterationTime");
+    Bindings::StaticValue("CheckConnection.internetConnectionAvailable",
+                          &CheckConnection::internetConnectionAvailable);
+    Bindings::Method<&CheckConnection::StartProbe>("StartProbe");
 }
+
+void PushServiceController::Register() {
+    using engine::Bindings;
+    Bindings::StaticValue("PushServiceController.instance", &PushServiceController::instance);
+}
+
+void GetBuildVersion::Register() {
+    using engine::Bindings;
+    Bindings::Field<&GetBuildVersion::bundleText>("bundleText");
+}
+
+void SetQualitySettings::Register() {}
+
+void ShowDailyRewardPopup::Register() {
+    using engine::Bindings;
+    Bindings::Field<&ShowDailyRewardPopup::target>("target");
+    Bindings::Method<&ShowDailyRewardPopup::ShowDailyRewPopup>("ShowDailyRewPopup");
+}
+
+void ChangeLangEentListener::Register() {}

@@ -15,6 +15,8 @@ class UILabel;
 // Probes the connection at scene start and then every `delay` seconds of fixed time.
 class CheckConnection : public engine::Behaviour {
     KV_CLASS(CheckConnection)
+    static void Register();
+
 public:
     // Empty: the configured probe address.
     std::string url;
@@ -25,13 +27,13 @@ public:
     void OnStart() override;
     void OnFixedStep() override;
     void StartProbe();
-
-    static void RegisterStatics();
 };
 
 // Stands in for the push service; one instance lives across scene loads.
 class PushServiceController : public engine::Behaviour {
     KV_CLASS(PushServiceController)
+    static void Register();
+
 public:
     static inline engine::Ref<PushServiceController> instance;
     void OnCreate() override;
@@ -40,6 +42,8 @@ public:
 
 class GetBuildVersion : public engine::Behaviour {
     KV_CLASS(GetBuildVersion)
+    static void Register();
+
 public:
     engine::Ref<engine::UILabel> bundleText;
     void OnStart() override;
@@ -48,6 +52,8 @@ public:
 // Picks the rendering quality level from the device's memory and screen width.
 class SetQualitySettings : public engine::Behaviour {
     KV_CLASS(SetQualitySettings)
+    static void Register();
+
 public:
     struct Choice {
         int level;
@@ -61,6 +67,8 @@ public:
 // Switches the platform's daily-reward popup on once the guided tutorial is over.
 class ShowDailyRewardPopup : public engine::Behaviour {
     KV_CLASS(ShowDailyRewardPopup)
+    static void Register();
+
 public:
     engine::Ref<engine::Object> target;
     void OnCreate() override;
@@ -70,6 +78,8 @@ public:
 // The game has no language switching; the listener keeps its label's first look only.
 class ChangeLangEentListener : public engine::Behaviour {
     KV_CLASS(ChangeLangEentListener)
+    static void Register();
+
 public:
     void OnStart() override {}
 
@@ -79,5 +89,3 @@ private:
     bool initialIsBitmap_ = true;
     float initialFontSize_ = 0, initialEffectDistance_ = 0;
 };
-
-void RegisterDeviceServiceBindings();

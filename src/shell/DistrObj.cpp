@@ -65,8 +65,16 @@ void DistrObj::RefreshUnlockBtn(int cash, int level) {
     if (button) button->isEnabled = cash >= unlocCurDistrPrice;
 }
 
-void DistrObj::RegisterStatics() {
+void DistrObj::Register() {
     using engine::Bindings;
+    Bindings::Field<&DistrObj::myTP>("myTP");
+    Bindings::Field<&DistrObj::myTS>("myTS");
+    Bindings::Field<&DistrObj::myUnlockDistrictBtn>("myUnlockDistrictBtn");
+    Bindings::Field<&DistrObj::myUnlockLbltBtn>("myUnlockLbltBtn");
+    Bindings::Field<&DistrObj::unlocCurDistrPrice>("unlocCurDistrPrice");
+    Bindings::Field<&DistrObj::unlockCurDistrGameLvl>("unlockCurDistrGameLvl");
+    Bindings::Field<&DistrObj::needLvlLabelGO>("needLvlLabelGO");
+    Bindings::Field<&DistrObj::distrNameLblGO>("distrNameLblGO");
     Bindings::Method<&DistrObj::ShowDistrObjParmElmnts>("ShowDistrObjParmElmnts");
     Bindings::Method<&DistrObj::HideDistrObjParmElmnts>("HideDistrObjParmElmnts");
     Bindings::Method<&DistrObj::ActivateDistrObjTweeners>("ActivateDistrObjTweeners");

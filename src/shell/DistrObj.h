@@ -13,6 +13,8 @@ class TextWidget;
 
 class DistrObj : public engine::Behaviour {
     KV_CLASS(DistrObj)
+    static void Register();
+
 public:
     // The idle animation.
     engine::Ref<engine::TweenPosition> myTP;
@@ -37,6 +39,4 @@ public:
     // The unlock button for that cash and level: "Locked" and disabled below the level,
     // else "Buy <price>$", enabled only with enough cash.
     void RefreshUnlockBtn(int cash, int level);
-
-    static void RegisterStatics();
 };

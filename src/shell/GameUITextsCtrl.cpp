@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "bakery/CustomersCtrl.h"
+#include "platform/core/bindings.h"
 #include "platform/core/time.h"
 #include "platform/media/animation.h"
 #include "platform/save/prefs.h"
 #include "platform/ui/tween.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/widget.h"
 #include "shell/TopBarCounters.h"
 
@@ -61,4 +63,16 @@ void GameUITextsCtrl::AnimateCopSlider() {
     engine::Object* slider = icon ? icon->FindChild("PoliceSlider") : nullptr;
     if (!slider) return;
     if (auto* anim = slider->GetComponent<engine::Animation>()) anim->Play("SliderPolice");
+}
+
+void GameUITextsCtrl::Register() {
+    using engine::Bindings;
+    Bindings::Field<&GameUITextsCtrl::policeUIIconGO>("policeUIIconGO");
+    Bindings::Field<&GameUITextsCtrl::safeUIIconGO>("safeUIIconGO");
+    Bindings::Field<&GameUITextsCtrl::fillSliderPoliceGO>("fillSliderPoliceGO");
+    Bindings::Field<&GameUITextsCtrl::fillSliderPoliceSpr>("fillSliderPoliceSpr");
+    Bindings::Field<&GameUITextsCtrl::cashLbl>("cashLbl");
+    Bindings::Field<&GameUITextsCtrl::levelLbl>("levelLbl");
+    Bindings::Field<&GameUITextsCtrl::safeLevelLbl>("safeLevelLbl");
+    Bindings::Method<&GameUITextsCtrl::AnimateCopSlider>("AnimateCopSlider");
 }

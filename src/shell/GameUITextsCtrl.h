@@ -11,6 +11,8 @@ class UISprite;
 
 class GameUITextsCtrl : public engine::Behaviour {
     KV_CLASS(GameUITextsCtrl)
+    static void Register();
+
 public:
     engine::Ref<engine::Object> policeUIIconGO, safeUIIconGO, fillSliderPoliceGO;
     engine::Ref<engine::UISprite> fillSliderPoliceSpr;

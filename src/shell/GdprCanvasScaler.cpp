@@ -1,8 +1,10 @@
 #include "shell/GdprCanvasScaler.h"
 
+#include "platform/core/bindings.h"
 #include "platform/input/camera.h"
 #include "platform/media/draw_list.h"
 #include "platform/services/services.h"
+#include "platform/ui/ui.h"
 
 float GdprCanvasScaler::ScaleFactorFor(engine::ScreenOrientation orientation, int screenWidth) {
     // Both landscape orientations take the landscape rule, so a device turned the other
@@ -25,3 +27,5 @@ void GdprCanvasScaler::OnEnable() {
     // A device reporting no width keeps the canvas unscaled rather than invisible.
     scaler->scaleFactor = factor > 0 ? factor : 1.0f;
 }
+
+void GdprCanvasScaler::Register() {}

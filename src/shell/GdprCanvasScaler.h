@@ -6,6 +6,8 @@
 
 class GdprCanvasScaler : public engine::Behaviour {
     KV_CLASS(GdprCanvasScaler)
+    static void Register();
+
 public:
     void OnEnable() override;
 

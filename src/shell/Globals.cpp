@@ -2,7 +2,7 @@
 
 #include "platform/core/bindings.h"
 
-void Globals::RegisterStatics() {
+void Globals::Register() {
     using engine::Bindings;
     Bindings::Static(
         "Globals.CurrentPot",

@@ -66,5 +66,5 @@ public:
 
     // Registers every field as "Globals.<field>" for the script driver (and for the
     // reset to program-start values).
-    static void RegisterStatics();
+    static void Register();
 };

@@ -3,7 +3,9 @@
 #include "extras/Review.h"
 #include "growroom/RepairManager.h"
 #include "platform/core/bindings.h"
+#include "platform/core/reflect.h"
 #include "platform/core/world.h"
+#include "platform/ui/ui.h"
 #include "shell/Globals.h"
 
 using engine::World;
@@ -32,6 +34,9 @@ engine::Routine GoToMapBtn::GoToMap() {
     World::LoadScene("Map");
 }
 
-void GoToMapBtn::RegisterStatics() {
-    engine::Bindings::Method<&GoToMapBtn::GoToMapSceneBtn>("GoToMapSceneBtn");
+void GoToMapBtn::Register() {
+    using engine::Bindings;
+    engine::reflect::EnumNames<IsThisPlaxBtn>({{IsThisPlaxBtn::yes, "yes"}, {IsThisPlaxBtn::no, "no"}});
+    Bindings::Field<&GoToMapBtn::isThisPlaxBtn>("isThisPlaxBtn");
+    Bindings::Method<&GoToMapBtn::GoToMapSceneBtn>("GoToMapSceneBtn");
 }

@@ -6,6 +6,8 @@
 
 class GoToMapBtn : public engine::Behaviour, public engine::PointerHandler {
     KV_CLASS(GoToMapBtn)
+    static void Register();
+
 public:
     // yes: a button of the UI toolkit calls GoToMapSceneBtn; no: a tap on the object's
     // collider acts.
@@ -14,8 +16,6 @@ public:
 
     void GoToMapSceneBtn();
     void OnClick() override;
-
-    static void RegisterStatics();
 
 private:
     void Act();

@@ -1,8 +1,10 @@
 #include "shell/LoaderController.h"
 
+#include "platform/core/bindings.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/widget.h"
 #include "shell/QeltGDPR.h"
 
@@ -55,4 +57,15 @@ engine::Routine LoaderController::Activate() {
     co_await engine::WaitSeconds(0.5);
     co_await engine::WaitUntil([] { return static_cast<bool>(QeltGDPR::instance); });
     if (async) async->allowSceneActivation = true;
+}
+
+void LoaderController::Register() {
+    using engine::Bindings;
+    Bindings::Field<&LoaderController::loadingPercentLbl>("loadingPercentLbl");
+    Bindings::Field<&LoaderController::percLoaded>("percLoaded");
+    Bindings::Field<&LoaderController::delay>("delay");
+    Bindings::Field<&LoaderController::nextIterationTime>("nextIterationTime");
+    Bindings::ComputedField("LoaderController.async", [](engine::Behaviour& b) {
+        return std::string(static_cast<LoaderController&>(b).async ? "set" : "null");
+    });
 }

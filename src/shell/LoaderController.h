@@ -24,6 +24,8 @@ struct LoadingPercent {
 
 class LoaderController : public engine::Behaviour {
     KV_CLASS(LoaderController)
+    static void Register();
+
 public:
     engine::Ref<engine::UILabel> loadingPercentLbl;
     std::shared_ptr<engine::LoadOperation> async;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/bindings.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -54,4 +55,17 @@ engine::Routine Loading::Pause() {
     co_await engine::WaitSeconds(engine::Random::Range(0.02f, 0.2f));
     stop = false;
     temp += engine::Random::RangeInclusive(1, 4);
+}
+
+void Loading::Register() {
+    using engine::Bindings;
+    Bindings::Field<&Loading::timer>("timer");
+    Bindings::Field<&Loading::temp>("temp");
+    Bindings::Field<&Loading::stop>("stop");
+    Bindings::Field<&Loading::LoadingText>("LoadingText");
+    Bindings::Field<&Loading::ImageFull>("ImageFull");
+    Bindings::Field<&Loading::AndroidImageSprite>("AndroidImageSprite");
+    Bindings::Field<&Loading::IosImageSprite>("IosImageSprite");
+    Bindings::Field<&Loading::sceneGO>("sceneGO");
+    Bindings::Field<&Loading::loadingScreenGO>("loadingScreenGO");
 }

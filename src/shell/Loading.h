@@ -8,6 +8,8 @@
 
 class Loading : public engine::Behaviour {
     KV_CLASS(Loading)
+    static void Register();
+
 public:
     float timer = 0;
     // The next threshold at which the counter pauses.

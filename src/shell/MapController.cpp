@@ -227,8 +227,34 @@ void MapController::UnlockDistr(int n) {
     Hide(locksIcons_Arr[slot].Get());
 }
 
-void MapController::RegisterStatics() {
+void MapController::Register() {
     using engine::Bindings;
+    Bindings::Field<&MapController::gameCamT>("gameCamT");
+    Bindings::Field<&MapController::gameCam>("gameCam");
+    Bindings::Field<&MapController::loaderScreenGO>("loaderScreenGO");
+    Bindings::Field<&MapController::loadingPercentLbl>("loadingPercentLbl");
+    Bindings::Field<&MapController::loaderIconT>("loaderIconT");
+    Bindings::Field<&MapController::rotSpeed>("rotSpeed");
+    Bindings::Field<&MapController::moneyLbl>("moneyLbl");
+    Bindings::Field<&MapController::districtContainersGO_Arr>("districtContainersGO_Arr");
+    Bindings::Field<&MapController::distrObj_Arr>("distrObj_Arr");
+    Bindings::Field<&MapController::locksIcons_Arr>("locksIcons_Arr");
+    Bindings::Field<&MapController::bgPanel>("bgPanel");
+    Bindings::Field<&MapController::darkFadeBgPanel>("darkFadeBgPanel");
+    Bindings::Field<&MapController::handContainer>("handContainer");
+    Bindings::Field<&MapController::lastClickedDistrBtn>("lastClickedDistrBtn");
+    Bindings::Field<&MapController::percLoaded>("percLoaded");
+    Bindings::Field<&MapController::delay>("delay");
+    Bindings::Field<&MapController::nextIterationTime>("nextIterationTime");
+    Bindings::Field<&MapController::minBgRect>("minBgRect");
+    Bindings::Field<&MapController::maxBgRect>("maxBgRect");
+    Bindings::Field<&MapController::delayUnlockBtnsUpdate>("delayUnlockBtnsUpdate");
+    Bindings::Field<&MapController::nextUnlockBtnsUpdTime>("nextUnlockBtnsUpdTime");
+    Bindings::Field<&MapController::pressedDistrictPos>("pressedDistrictPos");
+    Bindings::Field<&MapController::allowMove>("allowMove");
+    Bindings::ComputedField("MapController.async", [](engine::Behaviour& b) {
+        return std::string(static_cast<MapController&>(b).async ? "set" : "null");
+    });
     Bindings::Method<&MapController::LoadDistrict_1>("LoadDistrict_1");
     Bindings::Method<&MapController::LoadDistrict_2>("LoadDistrict_2");
     Bindings::Method<&MapController::LoadDistrict_3>("LoadDistrict_3");
@@ -241,4 +267,11 @@ void MapController::RegisterStatics() {
     Bindings::Method<&MapController::ShowDistrMenu>("ShowDistrMenu");
     Bindings::Method<&MapController::HideDarkBgPanel>("HideDarkBgPanel");
     Bindings::Method<&MapController::StartDistrictLoad>("LoadDistrictSceneByNum");
+    // The camera glide takes the district's position as two numbers.
+    Bindings::Register("MapController", "MoveCamToDistrictPos", 2,
+                       [](engine::Behaviour& b, const engine::BindArgs& a) {
+                           const float x = !a.empty() ? engine::detail::ArgToFloat(a[0]) : 0.0f;
+                           const float y = a.size() > 1 ? engine::detail::ArgToFloat(a[1]) : 0.0f;
+                           static_cast<MapController&>(b).MoveCamToDistrictPos({x, y});
+                       });
 }

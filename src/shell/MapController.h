@@ -20,6 +20,8 @@ class DistrObj;
 
 class MapController : public engine::Behaviour {
     KV_CLASS(MapController)
+    static void Register();
+
 public:
     static constexpr int kDistricts = 5;
 
@@ -81,8 +83,6 @@ public:
 
     // "District<n>Unlocked".
     static std::string UnlockKey(int n) { return "District" + std::to_string(n) + "Unlocked"; }
-
-    static void RegisterStatics();
 
 private:
     void LoadDistrict(int n);

@@ -5,6 +5,7 @@
 #include "platform/core/bindings.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/ui/ui.h"
 
 void MoveCamToTarget::MoveCamToPos(engine::Vec3 toGlobPos) {
     xToPos = toGlobPos.x;
@@ -25,12 +26,25 @@ void MoveCamToTarget::OnFrame() {
     if (allowMove && engine::Input::GetMouseButtonDown(0)) allowMove = false;
 }
 
-void MoveCamToTarget::RegisterStatics() {
-    engine::Bindings::Static("MoveCamToTarget.xToPos", &xToPos);
-    engine::Bindings::Static("MoveCamToTarget.allowMove", &allowMove);
-}
-
 void ScreenNavBtn::MoveToTarget() {
     MoveCamToTarget::xToPos = targPos.x;
     MoveCamToTarget::allowMove = true;
+}
+
+void MoveCamToTarget::Register() {
+    using engine::Bindings;
+    Bindings::StaticValue("MoveCamToTarget.xToPos", &MoveCamToTarget::xToPos);
+    Bindings::StaticValue("MoveCamToTarget.allowMove", &MoveCamToTarget::allowMove);
+    // The target position as three numbers.
+    Bindings::Register(
+        "MoveCamToTarget", "MoveCamToPos", 3, [](engine::Behaviour&, const engine::BindArgs& a) {
+            auto at = [&a](std::size_t i) { return i < a.size() ? engine::detail::ArgToFloat(a[i]) : 0.0f; };
+            MoveCamToPos({at(0), at(1), at(2)});
+        });
+}
+
+void ScreenNavBtn::Register() {
+    using engine::Bindings;
+    Bindings::Field<&ScreenNavBtn::targPos>("targPos");
+    Bindings::Method<&ScreenNavBtn::MoveToTarget>("MoveToTarget");
 }

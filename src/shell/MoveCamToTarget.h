@@ -7,6 +7,8 @@
 
 class MoveCamToTarget : public engine::Behaviour {
     KV_CLASS(MoveCamToTarget)
+    static void Register();
+
 public:
     static constexpr float kSpeed = 30.0f;
     static inline float xToPos = 0;
@@ -18,13 +20,13 @@ public:
     void OnFixedStep() override;
     // A touch in a frame without a fixed step stops the glide too.
     void OnFrame() override;
-
-    static void RegisterStatics();
 };
 
 // A button that glides the camera to its own point.
 class ScreenNavBtn : public engine::Behaviour {
     KV_CLASS(ScreenNavBtn)
+    static void Register();
+
 public:
     engine::Vec3 targPos;
     void MoveToTarget();

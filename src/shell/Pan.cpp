@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/bindings.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -10,6 +11,7 @@
 #include "platform/input/input.h"
 #include "platform/save/prefs.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/widget.h"
 #include "shell/Globals.h"
 #include "shell/SmoothFollow2D.h"
@@ -128,3 +130,21 @@ void Pan::OnAppQuit() {
 void Pan::saveCameraPosition() {
     engine::Prefs::SetFloat(SaveKey(), Cam()->localPosition.x);
 }
+
+void Pan::Register() {
+    using engine::Bindings;
+    Bindings::Field<&Pan::MainCamera>("MainCamera");
+    Bindings::Field<&Pan::mouseSensitivity>("mouseSensitivity");
+    Bindings::Field<&Pan::lastPosition>("lastPosition");
+    Bindings::Field<&Pan::target>("target");
+    Bindings::Field<&Pan::target2>("target2");
+    Bindings::Field<&Pan::moveToShield>("moveToShield");
+    Bindings::Field<&Pan::moveToDoorBtn>("moveToDoorBtn");
+    Bindings::Field<&Pan::moveToTableBtn>("moveToTableBtn");
+    Bindings::Field<&Pan::newShopSceneGO>("newShopSceneGO");
+    Bindings::Field<&Pan::smoothFollow2D>("smoothFollow2D");
+    Bindings::Field<&Pan::testUILbl2>("testUILbl2");
+    Bindings::Method<&Pan::saveCameraPosition>("saveCameraPosition");
+}
+
+void CameraMovingManager::Register() {}

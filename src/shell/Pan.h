@@ -17,6 +17,8 @@ class SmoothFollow2D;
 
 class Pan : public engine::Behaviour {
     KV_CLASS(Pan)
+    static void Register();
+
 public:
     static constexpr float kDoorX = -34.0f;
     static constexpr float kTableX = 0.0f;
@@ -56,4 +58,5 @@ private:
 // A component of the room camera without behaviour.
 class CameraMovingManager : public engine::Behaviour {
     KV_CLASS(CameraMovingManager)
+    static void Register();
 };

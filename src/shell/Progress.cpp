@@ -86,7 +86,8 @@ void Progress::OnFixedStep() {
         engine::Log::Error("Progress: no level-up popup in the scene");
 }
 
-void Progress::RegisterStatics() {
+void Progress::Register() {
+    using engine::Bindings;
     engine::Bindings::Static(
         "Progress.Value", [] { return std::to_string(static_cast<float>(Value)); },
         [](std::string_view s) {
@@ -98,6 +99,10 @@ void Progress::RegisterStatics() {
             return true;
         },
         [] { Value = 0; });
-    engine::Bindings::Register("Progress", "AddLvlProgr", 0,
-                               [](engine::Behaviour&, const engine::BindArgs&) { AddLvlProgr(); });
+    Bindings::Register("Progress", "AddLvlProgr", 0,
+                       [](engine::Behaviour&, const engine::BindArgs&) { AddLvlProgr(); });
+    Bindings::StaticValue("Progress.foregroundImage", &foregroundImage);
+    Bindings::Field<&Progress::foregroundSprite>("foregroundSprite");
+    Bindings::Field<&Progress::CongratulationsPopup>("CongratulationsPopup");
+    Bindings::Field<&Progress::trackLvlTockens>("trackLvlTockens");
 }

@@ -48,5 +48,5 @@ public:
     // The bar's step at a level: 35 at level 1, else 100 / (10 L - 10).
     static float StepForLevel(int level);
 
-    static void RegisterStatics();
+    static void Register();
 };

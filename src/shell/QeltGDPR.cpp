@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/save/prefs.h"
 #include "platform/ui/tools.h"
+#include "platform/ui/ui.h"
 
 using engine::Object;
 using engine::World;
@@ -48,9 +49,12 @@ engine::Routine QeltGDPR::ShowDataSettings() {
         if (Object* settings = c->GetChild(1)) engine::UiShow(settings);
 }
 
-void QeltGDPR::RegisterStatics() {
-    engine::Bindings::Method<&QeltGDPR::OpenDataSettings>("OpenDataSettings");
-    engine::Bindings::Static(
+void QeltGDPR::Register() {
+    using engine::Bindings;
+    // Reads "set" while an instance runs, "" otherwise.
+    Bindings::Static(
         "QeltGDPR.instance", [] { return std::string(instance ? "set" : ""); },
         [](std::string_view) { return false; }, [] { instance.Reset(); });
+    Bindings::Field<&QeltGDPR::Reset>("Reset");
+    Bindings::Method<&QeltGDPR::OpenDataSettings>("OpenDataSettings");
 }

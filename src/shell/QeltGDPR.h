@@ -10,6 +10,8 @@
 
 class QeltGDPR : public engine::Behaviour {
     KV_CLASS(QeltGDPR)
+    static void Register();
+
 public:
     static constexpr std::string_view kTemplate = "QeltGDPR/Agreement";
 
@@ -22,8 +24,6 @@ public:
 
     // A new copy of the template each time, showing its data-settings child.
     void OpenDataSettings();
-
-    static void RegisterStatics();
 
 private:
     engine::Routine Init();

@@ -2,6 +2,7 @@
 
 #include "platform/core/bindings.h"
 #include "platform/core/world.h"
+#include "platform/ui/ui.h"
 #include "shell/Globals.h"
 #include "shell/MapController.h"
 
@@ -11,6 +12,7 @@ void Reloader::Reload() {
     engine::World::LoadScene(MapController::GetDistrictByNum(Globals::curDistrictNum));
 }
 
-void Reloader::RegisterStatics() {
-    engine::Bindings::Method<&Reloader::Reload>("Reload");
+void Reloader::Register() {
+    using engine::Bindings;
+    Bindings::Method<&Reloader::Reload>("Reload");
 }

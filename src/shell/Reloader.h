@@ -5,7 +5,8 @@
 
 class Reloader : public engine::Behaviour {
     KV_CLASS(Reloader)
+    static void Register();
+
 public:
     void Reload();
-    static void RegisterStatics();
 };

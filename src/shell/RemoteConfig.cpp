@@ -33,10 +33,20 @@ std::string RemoteConfigController::GetString(std::string_view key) {
     return engine::Services::RemoteSettings().GetString(key, "");
 }
 
-void RemoteConfigController::RegisterStatics() {
-    engine::Bindings::Static("RemoteConfigController.privacyUrl", &privacyUrl);
-    engine::Bindings::Static("RemoteConfigController.termsUrl", &termsUrl);
-    engine::Bindings::Static("RemoteConfigController.feedbackEmail", &feedbackEmail);
+void RemoteConfigController::Register() {
+    using engine::Bindings;
+    Bindings::Static("RemoteConfigController.privacyUrl", &privacyUrl);
+    Bindings::Static("RemoteConfigController.termsUrl", &termsUrl);
+    Bindings::Static("RemoteConfigController.feedbackEmail", &feedbackEmail);
+    // The properties read through to the values above; a script sets those.
+    auto readOnly = [](std::string_view) { return false; };
+    Bindings::Static("RemoteConfigController.PrivacyUrl", &PrivacyUrl, readOnly, {});
+    Bindings::Static("RemoteConfigController.TermsUrl", &TermsUrl, readOnly, {});
+    Bindings::Static("RemoteConfigController.FeedbackEmail", &FeedbackEmail, readOnly, {});
+    Bindings::Register("RemoteConfigController", "GetString", 1,
+                       [](engine::Behaviour&, const engine::BindArgs& a) {
+                           if (!a.empty()) GetString(engine::detail::ArgToString(a[0]));
+                       });
 }
 
 void RSManager::OnCreate() {
@@ -68,8 +78,13 @@ std::string RSManager::GetFeedbackEmail() {
     return feedbackEmail;
 }
 
-void RSManager::RegisterStatics() {
-    engine::Bindings::Static(
+void RSManager::Register() {
+    using engine::Bindings;
+    // Reads "set" while an instance runs, "" otherwise.
+    Bindings::Static(
         "RSManager.Instance", [] { return std::string(Instance ? "set" : ""); },
         [](std::string_view) { return false; }, [] { Instance.Reset(); });
+    Bindings::Method<&RSManager::GetPrivacy>("GetPrivacy");
+    Bindings::Method<&RSManager::GetTerms>("GetTerms");
+    Bindings::Method<&RSManager::GetFeedbackEmail>("GetFeedbackEmail");
 }

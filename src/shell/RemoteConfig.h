@@ -18,7 +18,7 @@ public:
     static std::string FeedbackEmail();
     // The remote settings' string under key; empty when missing.
     static std::string GetString(std::string_view key);
-    static void RegisterStatics();
+    static void Register();
 
 private:
     static inline std::string privacyUrl;
@@ -35,7 +35,7 @@ public:
     std::string GetPrivacy();
     std::string GetTerms();
     std::string GetFeedbackEmail();
-    static void RegisterStatics();
+    static void Register();
 
 private:
     std::string privacyUrl;

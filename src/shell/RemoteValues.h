@@ -334,7 +334,7 @@ public:
     // The running holder, if any.
     static inline engine::Ref<RemoteValuesHolder> instance;
     // Every value as "RemoteValuesHolder.<property>" for the script driver.
-    static void RegisterStatics();
+    static void Register();
 
     // The start copy: every static takes its default from the record.
     static void CopyDefaults(const RemoteValueDefaults& defaults);

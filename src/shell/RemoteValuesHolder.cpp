@@ -44,13 +44,27 @@ int RemoteValuesHolder::WeedSellingPrice_WeedType5() {
     return WeedSellingPrice_WeedType5(Globals::curDistrictNum);
 }
 
-void RemoteValuesHolder::RegisterStatics() {
+void RemoteValuesHolder::Register() {
     for (const RemoteValueRow& row : Rows()) {
         std::string name = "RemoteValuesHolder." + std::string(row.property);
         std::visit([&name](auto* p) { engine::Bindings::Static(name, p); }, row.value);
     }
+    // Reads "set" while an instance runs, "" otherwise.
     engine::Bindings::Static(
         "RemoteValuesHolder.instance", [] { return std::string(instance ? "set" : ""); },
         [](std::string_view) { return false; }, [] { instance.Reset(); });
+    // The district's sale prices: read-only, the district tested on each read.
+    using Price = int (*)();
+    const std::pair<const char*, Price> prices[] = {
+        {"WeedSellingPrice_WeedType1", &WeedSellingPrice_WeedType1},
+        {"WeedSellingPrice_WeedType2", &WeedSellingPrice_WeedType2},
+        {"WeedSellingPrice_WeedType3", &WeedSellingPrice_WeedType3},
+        {"WeedSellingPrice_WeedType4", &WeedSellingPrice_WeedType4},
+        {"WeedSellingPrice_WeedType5", &WeedSellingPrice_WeedType5},
+    };
+    for (const auto& [name, price] : prices)
+        engine::Bindings::Static(
+            std::string("RemoteValuesHolder.") + name, [price] { return std::to_string(price()); },
+            [](std::string_view) { return false; }, {});
     engine::Bindings::Method<&RemoteValuesHolder::HandleRemoteUpdate>("HandleRemoteUpdate");
 }

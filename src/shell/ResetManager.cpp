@@ -270,8 +270,23 @@ engine::Routine ResetManager::ResetRoutine() {
     World::LoadScene("Map");
 }
 
-void ResetManager::RegisterStatics() {
+void ResetManager::Register() {
     using engine::Bindings;
+    Bindings::Field<&ResetManager::reputationController>("reputationController");
+    Bindings::Field<&ResetManager::roomPanelManagerGO>("roomPanelManagerGO");
+    Bindings::Field<&ResetManager::ButtonsPanel>("ButtonsPanel");
+    Bindings::Field<&ResetManager::AboutUsPanel>("AboutUsPanel");
+    Bindings::Field<&ResetManager::LanguagePanel>("LanguagePanel");
+    Bindings::Field<&ResetManager::darkPanel>("darkPanel");
+    Bindings::Field<&ResetManager::NewShopScene>("NewShopScene");
+    Bindings::Field<&ResetManager::soundBtn>("soundBtn");
+    Bindings::Field<&ResetManager::buttonsColliders>("buttonsColliders");
+    Bindings::Field<&ResetManager::termsUrl>("termsUrl");
+    Bindings::Field<&ResetManager::privacyUrl>("privacyUrl");
+    // Reads "set" while an instance runs, "" otherwise.
+    Bindings::Static(
+        "ResetManager.instance", [] { return std::string(instance ? "set" : ""); },
+        [](std::string_view) { return false; }, [] { instance.Reset(); });
     Bindings::Method<&ResetManager::OpenSettings>("OpenSettings");
     Bindings::Method<&ResetManager::PlayCloseTweensSettPanel>("PlayCloseTweensSettPanel");
     Bindings::Method<&ResetManager::AboutUs>("AboutUs");
@@ -295,7 +310,4 @@ void ResetManager::RegisterStatics() {
     Bindings::Method<&ResetManager::OnDataSettingsClick>("OnDataSettingsClick");
     Bindings::Method<&ResetManager::ResetGame>("ResetGame");
     Bindings::Method<&ResetManager::ExitSettings>("ExitSettings");
-    Bindings::Static(
-        "ResetManager.instance", [] { return std::string(instance ? "set" : ""); },
-        [](std::string_view) { return false; }, [] { instance.Reset(); });
 }

@@ -18,6 +18,8 @@ class ReputationController;
 
 class ResetManager : public engine::Behaviour {
     KV_CLASS(ResetManager)
+    static void Register();
+
 public:
     engine::Ref<ReputationController> reputationController;
     // Receives "ResetAllItems" at the reset (the room's decor panel).
@@ -80,8 +82,6 @@ public:
     // anything else gives the built-in default of the setting.
     static bool IsWebLink(std::string_view link);
     static std::string WebLinkOr(std::string_view link, std::string_view settingKey);
-
-    static void RegisterStatics();
 
 private:
     void ChooseLanguage();

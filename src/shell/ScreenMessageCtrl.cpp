@@ -221,7 +221,10 @@ Object* SnappedMessage(const char* name, engine::Color color, bool withPicture) 
 }
 }  // namespace
 
-void ScreenMessageCtrl::RegisterTemplates() {
+// Script forms: colours are white, objects are named.
+namespace {
+// The seven message templates, named as the fields that hold their paths.
+void RegisterMessageTemplates() {
     World::RegisterTemplate("Messages/MessageLabel", [] { return FloatingLabel("MessageLabel"); });
     World::RegisterTemplate("Messages/MessageDollarLabel", [] { return DollarLabel(); });
     World::RegisterTemplate("Messages/MessageReputLabel", [] { return ReputLabel(); });
@@ -236,11 +239,20 @@ void ScreenMessageCtrl::RegisterTemplates() {
         return SnappedMessage("SettableSpr2DMessage", {1, 1, 1, 1}, true);
     });
 }
+}  // namespace
 
-// Script forms: colours are white, objects are named.
-void ScreenMessageCtrl::RegisterBindings() {
+void ScreenMessageCtrl::Register() {
     using engine::BindArgs;
     using engine::Bindings;
+    RegisterMessageTemplates();
+    Bindings::Field<&ScreenMessageCtrl::messagePanel_GO>("messagePanel_GO");
+    Bindings::Field<&ScreenMessageCtrl::messageLblPrefab>("messageLblPrefab");
+    Bindings::Field<&ScreenMessageCtrl::messageDollarLblPrefab>("messageDollarLblPrefab");
+    Bindings::Field<&ScreenMessageCtrl::messageReputLblPrefab>("messageReputLblPrefab");
+    Bindings::Field<&ScreenMessageCtrl::shopMessageLblPrefab>("shopMessageLblPrefab");
+    Bindings::Field<&ScreenMessageCtrl::harvestWeedMsgPrefab>("harvestWeedMsgPrefab");
+    Bindings::Field<&ScreenMessageCtrl::smellAddedMsgPrefab>("smellAddedMsgPrefab");
+    Bindings::Field<&ScreenMessageCtrl::createSettableSpr2DMsgPref>("createSettableSpr2DMsgPref");
     auto str = [](const BindArgs& a, std::size_t i) {
         return i < a.size() ? engine::detail::ArgToString(a[i]) : "";
     };
@@ -274,5 +286,17 @@ void ScreenMessageCtrl::RegisterBindings() {
                        [=](engine::Behaviour& b, const BindArgs& a) {
                            self(b).CreateSettableSpr2DMsg(str(a, 0), World::FindPath(str(a, 1)), str(a, 2));
                        });
-    Bindings::Method<&ScreenMessageLife::DestroySelf>("DestroySelf");
+}
+
+void SnapToSceneGO::Register() {
+    using engine::Bindings;
+    Bindings::Field<&SnapToSceneGO::needYposCorrection>("needYposCorrection");
+    Bindings::Field<&SnapToSceneGO::startLocalPos>("startLocalPos");
+    Bindings::Field<&SnapToSceneGO::plaxObj_T>("plaxObj_T");
+    Bindings::Field<&SnapToSceneGO::targetObj_T>("targetObj_T");
+}
+
+void ScreenMessageLife::Register() {
+    engine::Bindings::Field<&ScreenMessageLife::lifetime>("lifetime");
+    engine::Bindings::Method<&ScreenMessageLife::DestroySelf>("DestroySelf");
 }

@@ -40,8 +40,7 @@ public:
     static constexpr engine::Color kNegativeReputColor{1, 0.45f, 0.14f, 1};
 
     // The message templates of the room scenes.
-    static void RegisterTemplates();
-    static void RegisterBindings();
+    static void Register();
 
 private:
     engine::Object* AddUnderPanel(const std::string& templatePath) const;
@@ -52,6 +51,8 @@ private:
 // needYposCorrection.
 class SnapToSceneGO : public engine::Behaviour {
     KV_CLASS(SnapToSceneGO)
+    static void Register();
+
 public:
     bool needYposCorrection = false;
     engine::Vec3 startLocalPos;
@@ -66,6 +67,8 @@ public:
 // message goes away on a paused game too.
 class ScreenMessageLife : public engine::Behaviour {
     KV_CLASS(ScreenMessageLife)
+    static void Register();
+
 public:
     float lifetime = 1.5f;
     void OnFrame() override;

@@ -1,9 +1,10 @@
 #include "shell/Shell.h"
 
-#include "platform/core/bindings.h"
+#include <string>
+
 #include "platform/core/world.h"
-#include "platform/script/event_registry.h"
 #include "shell/AgreementPopup.h"
+#include "shell/AmountsManager.h"
 #include "shell/BackFromShop.h"
 #include "shell/ChoosePanel.h"
 #include "shell/CongratulationText.h"
@@ -11,8 +12,11 @@
 #include "shell/DeviceServices.h"
 #include "shell/DistrObj.h"
 #include "shell/GameUITextsCtrl.h"
+#include "shell/GdprCanvasScaler.h"
 #include "shell/Globals.h"
 #include "shell/GoToMapBtn.h"
+#include "shell/LoaderController.h"
+#include "shell/Loading.h"
 #include "shell/MapController.h"
 #include "shell/MoveCamToTarget.h"
 #include "shell/Pan.h"
@@ -26,57 +30,69 @@
 #include "shell/ScreenMessageCtrl.h"
 #include "shell/ShellObjects.h"
 #include "shell/SmoothFollow2D.h"
+#include "shell/StartSceneManager.h"
+#include "shell/TextsHolder.h"
+#include "shell/TopBarPoliceSwitch.h"
+#include "shell/UIAtlasesHolder.h"
 #include "shell/UIBehaviours.h"
 #include "shell/UIHelpers.h"
+#include "shell/UITextManager.h"
+#include "shell/XMLSerializer.h"
 
 void RegisterShell() {
-    using engine::Bindings;
-    Globals::RegisterStatics();
-    RemoteValuesHolder::RegisterStatics();
-    RemoteConfigController::RegisterStatics();
-    RSManager::RegisterStatics();
-    Progress::RegisterStatics();
-    QeltGDPR::RegisterStatics();
-    AgreementPopup::RegisterStatics();
-    DataSettingsPopup::RegisterStatics();
-    ResetManager::RegisterStatics();
-    MapController::RegisterStatics();
-    DistrObj::RegisterStatics();
-    GoToMapBtn::RegisterStatics();
-    Reloader::RegisterStatics();
-    BackFromShop::RegisterStatics();
-    ScreenMessageCtrl::RegisterTemplates();
-    ScreenMessageCtrl::RegisterBindings();
-    CongratulationText::RegisterBindings();
-    RegisterDeviceServiceBindings();
-    Bindings::Method<&GameUITextsCtrl::AnimateCopSlider>("AnimateCopSlider");
-    ChoosePanel::RegisterBindings();
-    MoveCamToTarget::RegisterStatics();
-    Bindings::Method<&Pan::saveCameraPosition>("saveCameraPosition");
-    Bindings::Method<&ScreenNavBtn::MoveToTarget>("MoveToTarget");
-    Bindings::Method<&SetOnOffObject::SetOnTarget>("SetOnTarget");
-    Bindings::Method<&SetOnOffObject::SetOffTarget>("SetOffTarget");
-    Bindings::Method<&DestroyPlaxObject::DestroyTarget>("DestroyTarget");
-    Bindings::Method<&DestroyMyself::DestroySelf>("DestroySelf");
-    Bindings::Method<&SetGlobalsPlaxOpened::OnClick>("OnClick");
-    Bindings::Method<&SetGlobalsPlaxOpened::SetGlobalsPlaxOpenedTrue>("SetGlobalsPlaxOpenedTrue");
-    Bindings::Method<&SetGlobalsPlaxOpened::SetGlobalsPlaxOpenedFalse>("SetGlobalsPlaxOpenedFalse");
-    Bindings::Method<&UIPosTweener::Move>("Move");
-
-    Bindings::ObjectField("ChoosePanel.newShopSceneGO", [](engine::Behaviour& b) {
-        return static_cast<ChoosePanel&>(b).newShopSceneGO.Get();
-    });
-    Bindings::ObjectField("ChoosePanel.shopScrollPanelsPanelGO", [](engine::Behaviour& b) {
-        return static_cast<ChoosePanel&>(b).shopScrollPanelsPanelGO.Get();
-    });
-    Bindings::ObjectField("SmoothFollow2D.target",
-                          [](engine::Behaviour& b) { return static_cast<SmoothFollow2D&>(b).target.Get(); });
-
-    engine::Events::Register("ChoosePanel.OnGasShopPanSelected", &ChoosePanel::OnGasShopPanSelected);
-    engine::Events::Register("ChoosePanel.OnIngrShopPanSelected", &ChoosePanel::OnIngrShopPanSelected);
-    engine::Events::Register("ChoosePanel.OnRecipShopPanSelected", &ChoosePanel::OnRecipShopPanSelected);
-    engine::Events::Register("ChoosePanel.OnRoomShopPanSelected", &ChoosePanel::OnRoomShopPanSelected);
-
+    Globals::Register();
+    TextsHolder::Register();
+    RemoteValuesHolder::Register();
+    RemoteConfigController::Register();
+    RSManager::Register();
+    StartSceneManager::Register();
+    XMLSerializer::Register();
+    LoaderController::Register();
+    Loading::Register();
+    MapController::Register();
+    DistrObj::Register();
+    GoToMapBtn::Register();
+    Reloader::Register();
+    BackFromShop::Register();
+    ResetManager::Register();
+    QeltGDPR::Register();
+    AgreementPopup::Register();
+    DataSettingsPopup::Register();
+    GdprCanvasScaler::Register();
+    UITextManager::Register();
+    GameUITextsCtrl::Register();
+    AmountsManager::Register();
+    CheckConnection::Register();
+    PushServiceController::Register();
+    GetBuildVersion::Register();
+    SetQualitySettings::Register();
+    ShowDailyRewardPopup::Register();
+    ChangeLangEentListener::Register();
+    ScreenMessageCtrl::Register();
+    SnapToSceneGO::Register();
+    ScreenMessageLife::Register();
+    Progress::Register();
+    CongratulationText::Register();
+    ChoosePanel::Register();
+    PanelNameText::Register();
+    Pan::Register();
+    SmoothFollow2D::Register();
+    MoveCamToTarget::Register();
+    ScreenNavBtn::Register();
+    CameraMovingManager::Register();
+    SetOnOffObject::Register();
+    DestroyPlaxObject::Register();
+    DestroyMyself::Register();
+    SetGlobalsPlaxOpened::Register();
+    UIAtlasesHolder::Register();
+    ResizeMenusDependToAspectRatio::Register();
+    AutoHideUIScrollbar::Register();
+    TextColorManager::Register();
+    SpriteText::Register();
+    UIPosTweener::Register();
+    UITest_Plax::Register();
+    IPhoneXLeftMoveBtnRepos::Register();
+    TopBarPoliceSwitch::Register();
     engine::World::RegisterTemplate(std::string(QeltGDPR::kTemplate), shell::BuildConsentTemplate);
 }
 

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/bindings.h"
 #include "platform/input/input.h"
+#include "platform/ui/ui.h"
 #include "shell/Globals.h"
 
 using engine::Input;
@@ -68,4 +70,13 @@ engine::Routine SmoothFollow2D::EndPosterGlide() {
     co_await engine::WaitSeconds(0.5);
     Globals::SmoothMove = false;
     moveToPoster = {};
+}
+
+void SmoothFollow2D::Register() {
+    using engine::Bindings;
+    Bindings::Field<&SmoothFollow2D::target>("target");
+    Bindings::Field<&SmoothFollow2D::smoothTime>("smoothTime");
+    Bindings::Field<&SmoothFollow2D::moveCameraToDoor>("moveCameraToDoor");
+    Bindings::Field<&SmoothFollow2D::moveCameraToTable>("moveCameraToTable");
+    Bindings::Field<&SmoothFollow2D::moveToPoster>("moveToPoster");
 }

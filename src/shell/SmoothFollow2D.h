@@ -8,6 +8,8 @@
 
 class SmoothFollow2D : public engine::Behaviour {
     KV_CLASS(SmoothFollow2D)
+    static void Register();
+
 public:
     engine::Ref<engine::Object> target;
     float smoothTime = 0.3f;

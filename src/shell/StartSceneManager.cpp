@@ -5,9 +5,11 @@
 #include "growroom/InfoClickManager.h"
 #include "growroom/LampsManager.h"
 #include "growroom/PotInfo.h"
+#include "platform/core/bindings.h"
 #include "platform/core/log.h"
 #include "platform/save/prefs.h"
 #include "platform/ui/tools.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/widget.h"
 #include "shell/Globals.h"
 #include "shell/Progress.h"
@@ -173,4 +175,12 @@ void StartSceneManager::SetStartParamsForDistr2() {
         if (LampsManager* lamps = hub->lampsManager.Get()) lamps->UnlockLampFromSkipTutorBtn();
     }
     for (int n = 1; n <= 5; ++n) Prefs::SetInt(Globals::DKey("PompePots", n), 0);
+}
+
+void StartSceneManager::Register() {
+    using engine::Bindings;
+    Bindings::Field<&StartSceneManager::NewsPaper>("NewsPaper");
+    Bindings::Field<&StartSceneManager::Phone>("Phone");
+    Bindings::Field<&StartSceneManager::infoClickManager>("infoClickManager");
+    Bindings::Method<&StartSceneManager::SetStartParamsForDistr2>("SetStartParamsForDistr2");
 }

@@ -8,6 +8,8 @@ class InfoClickManager;
 
 class StartSceneManager : public engine::Behaviour {
     KV_CLASS(StartSceneManager)
+    static void Register();
+
 public:
     engine::Ref<engine::Object> NewsPaper;
     engine::Ref<engine::Object> Phone;

@@ -3,12 +3,15 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/core/bindings.h"
+#include "platform/core/reflect.h"
+
 namespace {
 
-#define TEXT_FIELD(name) std::pair<std::string_view, const std::string*>(#name, &TextsHolder::name)
+#define TEXT_FIELD(name) std::pair<std::string_view, std::string*>(#name, &TextsHolder::name)
 
 // Every text field, in the order of the header.
-constexpr std::array<std::pair<std::string_view, const std::string*>, 262> kFields{{
+constexpr std::array<std::pair<std::string_view, std::string*>, 262> kFields{{
     TEXT_FIELD(lvl3RequiredText),
     TEXT_FIELD(lvl4RequiredText),
     TEXT_FIELD(lvl5RequiredText),
@@ -282,4 +285,25 @@ const std::string* TextsHolder::Find(std::string_view fieldName) {
                                                                                  kFields.end());
     const auto found = byName.find(fieldName);
     return found == byName.end() ? nullptr : found->second;
+}
+
+void TextsHolder::Register() {
+    for (const auto& [name, text] : kFields)
+        engine::Bindings::Static("TextsHolder." + std::string(name), text);
+
+    // The array names other fields: an entry reads and sets the text it names.
+    static const engine::reflect::Type kPersons = [] {
+        engine::reflect::Type t;
+        t.kind = engine::reflect::Kind::List;
+        t.name = "list";
+        t.element = engine::reflect::TypeOf<std::string>();
+        t.size = [](const void* p) { return static_cast<const decltype(personsTextsD3)*>(p)->size(); };
+        t.at = [](void* p, std::size_t i) -> void* {
+            auto& arr = *static_cast<decltype(personsTextsD3)*>(p);
+            // The entries point at the non-const text fields of this class.
+            return i < arr.size() ? const_cast<std::string*>(arr[i]) : nullptr;
+        };
+        return t;
+    }();
+    engine::Bindings::AddStaticPlace("TextsHolder.personsTextsD3", {&kPersons, &personsTextsD3}, {});
 }

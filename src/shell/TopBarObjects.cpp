@@ -18,6 +18,7 @@
 #include "shell/ScreenMessageCtrl.h"
 #include "shell/ShellObjects.h"
 #include "shell/TextsHolder.h"
+#include "shell/TopBarPoliceSwitch.h"
 #include "shell/UIAtlasesHolder.h"
 #include "shell/UITextManager.h"
 #include "tutorial/TutorialController.h"
@@ -35,19 +36,6 @@ constexpr int kCongratPanel = 44;
 constexpr int kMessagePanel = 46;
 
 constexpr float kBarY = 490;
-
-// The police-interest bar belongs to normal play: it shows once the guided tutorial is over.
-class TopBarPoliceSwitch : public engine::Behaviour {
-    KV_CLASS(TopBarPoliceSwitch)
-public:
-    engine::Ref<Object> Police;
-    void OnFixedStep() override {
-        Object* bar = Police.Get();
-        if (!bar) return;
-        const bool show = engine::Prefs::HasKey("TutorComplete");
-        if (show != bar->activeSelf()) bar->SetActive(show);
-    }
-};
 
 Object* Panel(Object* parent, const std::string& name, int depth) {
     Object* o = World::CreateObject(name, parent);

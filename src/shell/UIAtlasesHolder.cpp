@@ -1,6 +1,8 @@
 #include "shell/UIAtlasesHolder.h"
 
+#include "platform/core/bindings.h"
 #include "platform/core/log.h"
+#include "platform/ui/ui.h"
 
 void UIAtlasesHolder::OnEnable() {
     if (filled_) return;
@@ -17,4 +19,21 @@ std::string UIAtlasesHolder::Get(const std::map<std::string, std::string, std::l
     engine::Log::Error("UIAtlasesHolder: no sprite \"" + std::string(name) + "\" in " +
                        std::string(tableName));
     return {};
+}
+
+void UIAtlasesHolder::Register() {
+    using engine::Bindings;
+    Bindings::Field<&UIAtlasesHolder::UIAtlasList>("UIAtlasList");
+    Bindings::Field<&UIAtlasesHolder::backgroundAtlasList>("backgroundAtlasList");
+    Bindings::Field<&UIAtlasesHolder::roomItemsAtlasList>("roomItemsAtlasList");
+    // The look-up tables by their size.
+    Bindings::ComputedField("UIAtlasesHolder.UIAtlas", [](engine::Behaviour& b) {
+        return std::to_string(static_cast<UIAtlasesHolder&>(b).UIAtlas.size());
+    });
+    Bindings::ComputedField("UIAtlasesHolder.backgroundAtlas", [](engine::Behaviour& b) {
+        return std::to_string(static_cast<UIAtlasesHolder&>(b).backgroundAtlas.size());
+    });
+    Bindings::ComputedField("UIAtlasesHolder.roomItemsAtlas", [](engine::Behaviour& b) {
+        return std::to_string(static_cast<UIAtlasesHolder&>(b).roomItemsAtlas.size());
+    });
 }

@@ -10,6 +10,8 @@
 
 class UIAtlasesHolder : public engine::Behaviour {
     KV_CLASS(UIAtlasesHolder)
+    static void Register();
+
 public:
     // A sprite is its name in the sprite library.
     std::vector<std::string> UIAtlasList, backgroundAtlasList, roomItemsAtlasList;

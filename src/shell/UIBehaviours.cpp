@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "growroom/InfoClickManager.h"
+#include "platform/core/bindings.h"
 #include "platform/core/log.h"
 #include "platform/input/camera.h"
 #include "platform/save/prefs.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/tools.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/widget.h"
 #include "shell/Globals.h"
 #include "shell/RemoteValues.h"
@@ -184,3 +186,54 @@ void IPhoneXLeftMoveBtnRepos::OnStart() {
     }
     engine::Log::Info(std::string("Screen.orientation: ") + name);
 }
+
+void ResizeMenusDependToAspectRatio::Register() {
+    using engine::Bindings;
+    Bindings::Field<&ResizeMenusDependToAspectRatio::newShopSceneGO>("newShopSceneGO");
+    Bindings::Field<&ResizeMenusDependToAspectRatio::topLeftGameMenu>("topLeftGameMenu");
+    Bindings::Field<&ResizeMenusDependToAspectRatio::topRightGameMenu>("topRightGameMenu");
+    Bindings::Field<&ResizeMenusDependToAspectRatio::reputationMenu>("reputationMenu");
+    Bindings::Field<&ResizeMenusDependToAspectRatio::potPanelsMenu>("potPanelsMenu");
+    Bindings::Field<&ResizeMenusDependToAspectRatio::seedsUIMenu>("seedsUIMenu");
+    Bindings::Field<&ResizeMenusDependToAspectRatio::waterAndPowUIMenu>("waterAndPowUIMenu");
+}
+
+void AutoHideUIScrollbar::Register() {
+    using engine::Bindings;
+    Bindings::Field<&AutoHideUIScrollbar::scrollBarObject>("scrollBarObject");
+    Bindings::Field<&AutoHideUIScrollbar::scrollBar>("scrollBar");
+    Bindings::Field<&AutoHideUIScrollbar::MoveRect>("MoveRect");
+    Bindings::Field<&AutoHideUIScrollbar::Position>("Position");
+    Bindings::Field<&AutoHideUIScrollbar::one>("one");
+}
+
+void TextColorManager::Register() {
+    using engine::Bindings;
+    Bindings::Field<&TextColorManager::text>("text");
+    Bindings::Field<&TextColorManager::imageSprite>("imageSprite");
+}
+
+void SpriteText::Register() {
+    using engine::Bindings;
+    Bindings::Field<&SpriteText::parent>("parent");
+    Bindings::Field<&SpriteText::objectName>("objectName");
+    Bindings::Field<&SpriteText::user>("user");
+    Bindings::Field<&SpriteText::text>("text");
+    Bindings::Field<&SpriteText::parentSprite>("parentSprite");
+}
+
+void UIPosTweener::Register() {
+    using engine::Bindings;
+    Bindings::Field<&UIPosTweener::target>("target");
+    Bindings::Field<&UIPosTweener::smoothTime>("smoothTime");
+    Bindings::Field<&UIPosTweener::allowMove>("allowMove");
+    Bindings::Method<&UIPosTweener::Move>("Move");
+}
+
+void UITest_Plax::Register() {
+    using engine::Bindings;
+    Bindings::Field<&UITest_Plax::testTextUILbl>("testTextUILbl");
+    Bindings::Field<&UITest_Plax::isInited>("isInited");
+}
+
+void IPhoneXLeftMoveBtnRepos::Register() {}

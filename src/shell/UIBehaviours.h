@@ -25,6 +25,8 @@ struct UserData;
 // s = min(aspect / 1.6, 1.05).
 class ResizeMenusDependToAspectRatio : public engine::Behaviour {
     KV_CLASS(ResizeMenusDependToAspectRatio)
+    static void Register();
+
 public:
     engine::Ref<engine::Object> newShopSceneGO;
     engine::Ref<engine::Object> topLeftGameMenu;
@@ -48,6 +50,8 @@ private:
 // stood still across a 0.5 s sample.
 class AutoHideUIScrollbar : public engine::Behaviour {
     KV_CLASS(AutoHideUIScrollbar)
+    static void Register();
+
 public:
     engine::Ref<engine::Object> scrollBarObject;
     engine::Ref<engine::Scrollbar> scrollBar;
@@ -69,6 +73,8 @@ private:
 // "Grey" one, yellow otherwise.
 class TextColorManager : public engine::Behaviour {
     KV_CLASS(TextColorManager)
+    static void Register();
+
 public:
     static constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
     static constexpr engine::Color kYellow{1, 0.92156863f, 0.015686275f, 1};
@@ -80,6 +86,8 @@ public:
 // A level number written under an equipment sprite of the room, drawn just above it.
 class SpriteText : public engine::Behaviour {
     KV_CLASS(SpriteText)
+    static void Register();
+
 public:
     engine::Ref<engine::Object> parent;
     std::string objectName;
@@ -94,6 +102,8 @@ public:
 // Moves its object toward a target, a share of the remaining way each frame.
 class UIPosTweener : public engine::Behaviour {
     KV_CLASS(UIPosTweener)
+    static void Register();
+
 public:
     engine::Ref<engine::Object> target;
     float smoothTime = 0.5f;
@@ -107,6 +117,8 @@ public:
 // Diagnostic: shows the first strain's sale price once.
 class UITest_Plax : public engine::Behaviour {
     KV_CLASS(UITest_Plax)
+    static void Register();
+
 public:
     engine::Ref<engine::UILabel> testTextUILbl;
     bool isInited = false;
@@ -116,6 +128,8 @@ public:
 // Diagnostic: logs the screen orientation at scene start.
 class IPhoneXLeftMoveBtnRepos : public engine::Behaviour {
     KV_CLASS(IPhoneXLeftMoveBtnRepos)
+    static void Register();
+
 public:
     void OnStart() override;
 };

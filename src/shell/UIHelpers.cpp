@@ -1,8 +1,11 @@
 #include "shell/UIHelpers.h"
 
+#include "platform/core/bindings.h"
 #include "platform/core/log.h"
+#include "platform/core/reflect.h"
 #include "platform/core/world.h"
 #include "platform/ui/tools.h"
+#include "platform/ui/ui.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -63,4 +66,32 @@ void SetGlobalsPlaxOpened::SetGlobalsPlaxOpenedTrue() {
 void SetGlobalsPlaxOpened::SetGlobalsPlaxOpenedFalse() {
     Globals::PlaxOpened = false;
     LogPlaxOpened();
+}
+
+void SetOnOffObject::Register() {
+    using engine::Bindings;
+    Bindings::Field<&SetOnOffObject::target>("target");
+    Bindings::Method<&SetOnOffObject::SetOnTarget>("SetOnTarget");
+    Bindings::Method<&SetOnOffObject::SetOffTarget>("SetOffTarget");
+}
+
+void DestroyPlaxObject::Register() {
+    using engine::Bindings;
+    Bindings::Field<&DestroyPlaxObject::target>("target");
+    Bindings::Method<&DestroyPlaxObject::DestroyTarget>("DestroyTarget");
+}
+
+void DestroyMyself::Register() {
+    using engine::Bindings;
+    Bindings::Method<&DestroyMyself::DestroySelf>("DestroySelf");
+}
+
+void SetGlobalsPlaxOpened::Register() {
+    using engine::Bindings;
+    engine::reflect::EnumNames<SetTo>({{SetTo::SetTrue, "SetTrue"}, {SetTo::SetFalse, "SetFalse"}});
+    Bindings::StaticValue("SetGlobalsPlaxOpened.instance", &SetGlobalsPlaxOpened::instance);
+    Bindings::Field<&SetGlobalsPlaxOpened::setTo>("setTo");
+    Bindings::Method<&SetGlobalsPlaxOpened::OnClick>("OnClick");
+    Bindings::Method<&SetGlobalsPlaxOpened::SetGlobalsPlaxOpenedTrue>("SetGlobalsPlaxOpenedTrue");
+    Bindings::Method<&SetGlobalsPlaxOpened::SetGlobalsPlaxOpenedFalse>("SetGlobalsPlaxOpenedFalse");
 }

@@ -7,6 +7,8 @@
 // Shows or hides its target (its own object unless the scene sets another).
 class SetOnOffObject : public engine::Behaviour {
     KV_CLASS(SetOnOffObject)
+    static void Register();
+
 public:
     engine::Ref<engine::Object> target;
     void OnStart() override;
@@ -20,6 +22,8 @@ private:
 // Destroys its target (its own object unless the scene sets another).
 class DestroyPlaxObject : public engine::Behaviour {
     KV_CLASS(DestroyPlaxObject)
+    static void Register();
+
 public:
     engine::Ref<engine::Object> target;
     void OnStart() override;
@@ -29,6 +33,8 @@ public:
 // Destroys its own object (the end of a message's or popup's animation).
 class DestroyMyself : public engine::Behaviour {
     KV_CLASS(DestroyMyself)
+    static void Register();
+
 public:
     void DestroySelf();
 };
@@ -37,6 +43,8 @@ public:
 // panels use it to hand input back to the room).
 class SetGlobalsPlaxOpened : public engine::Behaviour, public engine::PointerHandler {
     KV_CLASS(SetGlobalsPlaxOpened)
+    static void Register();
+
 public:
     enum class SetTo { SetTrue = 0, SetFalse = 1 };
     // The component created last; nothing reads it.

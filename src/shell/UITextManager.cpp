@@ -1,7 +1,9 @@
 #include "shell/UITextManager.h"
 
+#include "platform/core/bindings.h"
 #include "platform/core/time.h"
 #include "platform/save/prefs.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/widget.h"
 #include "shell/Globals.h"
 #include "shell/TopBarCounters.h"
@@ -40,4 +42,18 @@ void UITextManager::OnFixedStep() {
         Globals::brokenPotAndPoliceStage = 14;
         TutorialManager::guideStageChange = true;
     }
+}
+
+void UITextManager::Register() {
+    using engine::Bindings;
+    Bindings::Field<&UITextManager::Police>("Police");
+    Bindings::Field<&UITextManager::Safe>("Safe");
+    Bindings::Field<&UITextManager::FillAreaPolice>("FillAreaPolice");
+    Bindings::Field<&UITextManager::Item>("Item");
+    Bindings::Field<&UITextManager::fillAreaPoliceSprite>("fillAreaPoliceSprite");
+    Bindings::Field<&UITextManager::CashMoney>("CashMoney");
+    Bindings::Field<&UITextManager::Level>("Level");
+    Bindings::Field<&UITextManager::SafeLevel>("SafeLevel");
+    Bindings::Field<&UITextManager::tutorialController>("tutorialController");
+    Bindings::Field<&UITextManager::copsInterest>("copsInterest");
 }

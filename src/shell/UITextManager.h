@@ -13,6 +13,8 @@ class TutorialController;
 
 class UITextManager : public engine::Behaviour {
     KV_CLASS(UITextManager)
+    static void Register();
+
 public:
     engine::Ref<engine::Object> Police, Safe, FillAreaPolice, Item;
     engine::Ref<engine::UISprite> fillAreaPoliceSprite;

@@ -1,8 +1,10 @@
 #include "shell/XMLSerializer.h"
 
 #include "growroom/InfoClickManager.h"
+#include "platform/core/bindings.h"
 #include "platform/save/data_folder.h"
 #include "platform/save/prefs.h"
+#include "platform/ui/ui.h"
 #include "trade/PhoneDialogs.h"
 #include "trade/QuestGenerator.h"
 
@@ -49,4 +51,14 @@ void XMLSerializer::OnCreate() {
 
 void XMLSerializer::PassUserParameters() {
     InfoClickManager::user = user;
+}
+
+void XMLSerializer::Register() {
+    using engine::Bindings;
+    Bindings::Field<&XMLSerializer::user>("user");
+    Bindings::Field<&XMLSerializer::questDatas>("questDatas");
+    Bindings::Field<&XMLSerializer::questsData>("questsData");
+    Bindings::Field<&XMLSerializer::Quests>("Quests");
+    Bindings::Field<&XMLSerializer::Phone>("Phone");
+    Bindings::Method<&XMLSerializer::PassUserParameters>("PassUserParameters");
 }

@@ -10,6 +10,8 @@
 
 class XMLSerializer : public engine::Behaviour {
     KV_CLASS(XMLSerializer)
+    static void Register();
+
 public:
     std::shared_ptr<UserData> user;
     std::array<std::shared_ptr<QuestDataBase>, 8> questDatas;  // questData1..questData8

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "scenes/Scenes.h"
 #include "app/platform_install.h"
 #include "platform/core/bindings.h"
 #include "platform/core/log.h"
@@ -20,6 +19,7 @@
 #include "platform/save/prefs.h"
 #include "platform/services/services.h"
 #include "platform/ui/ui.h"
+#include "scenes/Scenes.h"
 #include "shell/Globals.h"
 
 class FlowTest : public ::testing::Test {

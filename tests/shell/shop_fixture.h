@@ -17,7 +17,7 @@ class ShopTest : public ::testing::Test {
 protected:
     void SetUp() override {
         static const bool registered = [] {
-            Globals::RegisterStatics();
+            Globals::Register();
             return true;
         }();
         (void)registered;

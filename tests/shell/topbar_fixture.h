@@ -21,8 +21,8 @@ class TopBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
         static const bool registered = [] {
-            Globals::RegisterStatics();
-            ScreenMessageCtrl::RegisterTemplates();
+            Globals::Register();
+            ScreenMessageCtrl::Register();
             return true;
         }();
         (void)registered;

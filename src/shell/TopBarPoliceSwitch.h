@@ -1,0 +1,13 @@
+#pragma once
+// The police-interest bar of the grow-room top bar belongs to normal play: it shows once the
+// guided tutorial is over ("TutorComplete" present).
+#include "platform/core/handle.h"
+#include "platform/core/object.h"
+
+class TopBarPoliceSwitch : public engine::Behaviour {
+    KV_CLASS(TopBarPoliceSwitch)
+public:
+    static void Register();
+    engine::Ref<engine::Object> Police;
+    void OnFixedStep() override;
+};
