@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/services/services.h"
+#include "platform/ui/layout_check.h"
 #include "platform/ui/ui.h"
 #include "shell/AgreementPopup.h"
 #include "shell/ResetManager.h"
@@ -13,8 +14,17 @@
 using engine::Object;
 
 namespace {
+// Identifiers differ in length between devices: a long one takes a smaller font rather
+// than running past the window.
+void FitToWidth(engine::Text& t) {
+    const engine::TextMetrics& m = engine::CurrentTextMetrics();
+    while (t.fontSize > 8 && m.Width(t.text, false, static_cast<float>(t.fontSize)) > t.width) --t.fontSize;
+}
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.Get()) t->text = text;
+    if (engine::Text* t = label.Get()) {
+        t->text = text;
+        FitToWidth(*t);
+    }
 }
 std::string TextOf(const engine::Ref<engine::Text>& label) {
     engine::Text* t = label.Get();

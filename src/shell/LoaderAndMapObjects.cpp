@@ -78,7 +78,9 @@ Object* AgreementLayout(Object* parent, const std::string& name, const PopupMetr
                         AgreementPopup* popup) {
     Object* layout = PopupFrame(parent, name, m);
     const bool wide = m.scale == 1.0f;
-    PopupText(layout, "Title", "Privacy agreement", At(m, 0, 560), At(m, 2200, 160), m.title, 2);
+    // The portrait body is taller for its width: its title sits nearer the window's top.
+    PopupText(layout, "Title", "Privacy agreement", wide ? Vec2{0, 560} : Vec2{0, 420}, At(m, 2200, 160),
+              m.title, 2);
     const std::string body =
         wide
             ? "Welcome to Kelvaroth! To show ads and keep the game free we use data\n"
@@ -100,8 +102,8 @@ Object* AgreementLayout(Object* parent, const std::string& name, const PopupMetr
 engine::Text* IdLine(Object* layout, const std::string& name, const std::string& caption, float y,
                      const PopupMetrics& m) {
     const bool wide = m.scale == 1.0f;
-    const float captionW = wide ? 760 : 400;
-    const float valueW = wide ? 1400 : 520;
+    const float captionW = wide ? 760 : 330;
+    const float valueW = wide ? 1400 : 590;
     const float left = wide ? -1080 : -460;
     engine::Text* value = PopupText(layout, name, "", {left + captionW + valueW / 2, y},
                                     {valueW, m.body * 1.6f}, m.body, 2, engine::TextAnchor::MiddleLeft);
@@ -244,7 +246,7 @@ MapCard BuildCard(Object* bg, MapController* map, int n) {
     card->distrNameLblGO = name;
     Object* need =
         MapText(cardObj, "NeedLvlLabel" + d,
-                "Level " + std::to_string(card->unlockCurDistrGameLvl) + " required", {0, 0.2f, 0}, 36, 12)
+                "Level " + std::to_string(card->unlockCurDistrGameLvl) + " required", {0, -0.62f, 0}, 30, 12)
             ->gameObject();
     need->SetActive(false);
     card->needLvlLabelGO = need;
@@ -260,8 +262,8 @@ MapCard BuildCard(Object* bg, MapController* map, int n) {
     card->myUnlockDistrictBtn = buyBtn;
     card->myUnlockLbltBtn = buyLbl;
 
-    Object* lock =
-        engine::MakeWorldSprite(container, "Lock" + d, "Lock", {0, 0.35f, 0}, {1.3f, 1.3f}, 13)->gameObject();
+    Object* lock = engine::MakeWorldSprite(container, "Lock" + d, "Lock", {0, 0.2f, 0}, {0.95f, 0.95f}, 13)
+                       ->gameObject();
     lock->SetActive(false);
     // Shown by the map after its first tenth of a second.
     container->SetActive(false);

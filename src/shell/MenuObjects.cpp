@@ -250,7 +250,7 @@ void AddRoomMenus(RoomContext& ctx) {
     engine::MakeLabel(icons, "SettingsBadgeMark", "!", {-575, -420}, {56, 56}, 36, 6);
     engine::Text* tip =
         engine::MakeText(shop, "RoomTip", "Tip: Settings hold the sound switch, links and a new game",
-                         {-400, -385}, {1100, 40}, 28, 3);
+                         {-400, -355}, {1100, 40}, 28, 3);
     tip->alignment = engine::TextAnchor::MiddleLeft;
     tip->gameObject()->tag = "destroytext";
 

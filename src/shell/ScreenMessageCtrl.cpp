@@ -13,6 +13,31 @@ namespace {
 engine::UILabel* LabelOn(Object* o) {
     return o ? o->GetComponent<engine::UILabel>() : nullptr;
 }
+
+// Line height of the floating messages on the panel.
+constexpr float kStackStep = 70;
+
+// A floating message made in the same frame as others goes below them, so that a sale's
+// cash and its reputation read as two lines, not one blot. A message that has not begun to
+// rise still stands where its path starts.
+void StackUnderFreshOnes(Object* panel, Object* msg) {
+    auto* path = msg->GetComponent<engine::TweenPosition>();
+    if (!path) return;
+    int fresh = 0;
+    for (int i = 0; i < panel->childCount(); ++i) {
+        Object* other = panel->GetChild(i);
+        if (!other || other == msg || other->IsDestroying()) continue;
+        auto* otherPath = other->GetComponent<engine::TweenPosition>();
+        if (otherPath && other->localPosition.x == otherPath->from.x &&
+            other->localPosition.y == otherPath->from.y)
+            ++fresh;
+    }
+    if (fresh == 0) return;
+    const engine::Vec3 down{0, -kStackStep * static_cast<float>(fresh), 0};
+    path->from = path->from + down;
+    path->to = path->to + down;
+    msg->localPosition = path->from;
+}
 }  // namespace
 
 // ---- ScreenMessageCtrl --------------------------------------------------------------
@@ -20,7 +45,9 @@ engine::UILabel* LabelOn(Object* o) {
 Object* ScreenMessageCtrl::AddUnderPanel(const std::string& templatePath) const {
     Object* panel = messagePanel_GO.Get();
     if (!panel) return nullptr;
-    return engine::UITools::AddChildFromTemplate(panel, templatePath);
+    Object* msg = engine::UITools::AddChildFromTemplate(panel, templatePath);
+    if (msg) StackUnderFreshOnes(panel, msg);
+    return msg;
 }
 
 Object* ScreenMessageCtrl::AddSnapped(const std::string& templatePath, Object* snapTarget_T) const {

@@ -255,7 +255,7 @@ void AddDeviceServices(Object* ui) {
     World::CreateObject("SetQualitySettings")->AddComponent<SetQualitySettings>();
     World::CreateObject("CheckConnection")->AddComponent<CheckConnection>();
 
-    auto* version = Label(ui, "bundleText", {820, -515}, {260, 44}, 28, 1, engine::TextAnchor::MiddleRight);
+    auto* version = Label(ui, "bundleText", {820, 515}, {260, 44}, 28, 1, engine::TextAnchor::MiddleRight);
     version->color = {1, 1, 1, 0.7f};
     version->gameObject()->AddComponent<GetBuildVersion>()->bundleText = version;
     version->gameObject()->AddComponent<ChangeLangEentListener>();

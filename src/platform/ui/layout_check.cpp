@@ -221,11 +221,20 @@ std::vector<std::string> CheckLayout(const LayoutCheckOptions& options) {
         const LaidOutWidget& t = items[i];
         if (!t.isText || t.hidden) continue;
         if (!Holds(options.canvas, t.rect, tol)) faults.push_back("off the canvas: " + Describe(t));
+        // The text's backdrop: the last opaque enough sprite under it that holds it whole.
+        // What lies below the backdrop is covered where the text is.
+        int backdrop = -1;
+        for (std::size_t j = 0; j < i; ++j) {
+            const LaidOutWidget& b = items[j];
+            if (!b.isText && !b.hidden && b.ui == t.ui && b.alpha >= 0.5f && Holds(b.rect, t.rect, tol))
+                backdrop = b.order;
+        }
         for (std::size_t j = 0; j < items.size(); ++j) {
             const LaidOutWidget& o = items[j];
-            if (j == i || o.hidden || o.ui != t.ui) continue;
+            if (j == i || o.hidden || o.ui != t.ui || o.order < backdrop) continue;
             if (o.isText) {
-                if (j < i) continue;  // each pair once
+                // Each pair once, seen from the later text, whose backdrop may cover the other.
+                if (j > i) continue;
                 if (Overlap(t.rect, o.rect, tol))
                     faults.push_back("texts overlap: " + Describe(t) + " and " + Describe(o));
                 continue;
