@@ -2,21 +2,26 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <system_error>
 
-#include "scenes/Scenes.h"
 #include "app/platform_install.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/save/data_folder.h"
+#include "platform/save/prefs.h"
 #include "platform/script/script_driver.h"
 #include "platform/script/script_registry.h"
 #include "platform/script/session.h"
+#include "platform/services/services.h"
+#include "scenes/Scenes.h"
 
 namespace engine::app {
 namespace {
@@ -70,16 +75,26 @@ void StartFirstScene() {
     World::LoadSceneNow(scenes.front());
 }
 
+// Why a script file cannot be read, or "" when it can.
+std::string UnreadableScript(const fs::path& file) {
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return "it is a folder";
+    std::ifstream in(file);
+    if (!in) return std::strerror(errno);
+    return "";
+}
+
+int WriteScreenshot(const std::string& path) {
+    if (sdl::RenderToPng(path)) return 0;
+    std::cerr << "kelvaroth: cannot write the screenshot " << path << "\n";
+    return 1;
+}
+
 int RunHeadless(const Options& opt) {
     // A screenshot needs at least one drawn frame.
     double seconds = opt.screenshot && opt.after <= 0 ? Session::kFrameDelta : opt.after;
     if (!Session::RunSeconds(seconds)) Log::Error("Headless run stopped: game time hardly moves");
-    if (!opt.screenshot) return 0;
-    if (!sdl::RenderToPng(*opt.screenshot)) {
-        std::cerr << "kelvaroth: cannot write the screenshot " << *opt.screenshot << "\n";
-        return 1;
-    }
-    return 0;
+    return opt.screenshot ? WriteScreenshot(*opt.screenshot) : 0;
 }
 
 int RunWindowed(const Options& opt) {
@@ -91,10 +106,28 @@ int RunWindowed(const Options& opt) {
         w.screenshotPath = *opt.screenshot;
         w.screenshotAfter = opt.after;
     }
+    // The last save before the window goes; when the store refuses it, the player reads
+    // why before the window closes.
+    w.beforeClose = [] {
+        if (Prefs::SaveRetrying(Prefs::kCloseRetrySeconds)) return false;
+        AlertRequest notice;
+        notice.title = "Your game could not be saved";
+        notice.message = "The changes of this session could not be saved in " + DataFolder::Path().string() +
+                         ": " +
+                         (Prefs::TroubleReason().empty() ? std::string("the store refuses them")
+                                                         : Prefs::TroubleReason()) +
+                         ". The last save is kept.";
+        notice.actions.push_back({"Close", nullptr});
+        Services::Alerts().Show(std::move(notice));
+        return true;
+    };
+    w.keepOpen = [] { return Services::Alerts().IsShowing(); };
     return sdl::RunWindow(w, [] { return QuitRequested(); });
 }
 
 int Run(const Options& opt) {
+    // Nothing starts without a display to show it on.
+    if (!opt.headless && !sdl::CheckDisplay()) return sdl::kExitNoDisplay;
     Log::SetEcho(true);
     std::optional<fs::path> dataDir = opt.dataDir;
     fs::path scratch;
@@ -107,7 +140,11 @@ int Run(const Options& opt) {
         dataDir = scratch;
         Log::Info("Script run without --data-dir: using the scratch folder " + scratch.string());
     }
-    DataFolder::Resolve(dataDir);
+    std::string folderError;
+    if (!DataFolder::Resolve(dataDir, folderError)) {
+        std::cerr << "kelvaroth: " << folderError << "\n";
+        return 2;
+    }
     // Scripts are repeatable: without --seed they all start from the same seed.
     std::uint64_t seed = opt.seed ? *opt.seed : (opt.script ? 1 : FreshSeed());
 
@@ -119,6 +156,7 @@ int Run(const Options& opt) {
         InstallPlatform({.testForms = true});
         RegisterGame();
         status = driver.RunFile(*opt.script);
+        if (opt.screenshot && WriteScreenshot(*opt.screenshot) != 0 && status == 0) status = 1;
     } else {
         Session::Begin(seed);
         InstallPlatform({.testForms = false});
@@ -127,12 +165,19 @@ int Run(const Options& opt) {
         status = opt.headless ? RunHeadless(opt) : RunWindowed(opt);
     }
     Session::End();
+    if (Prefs::ClosedUnsaved()) {
+        std::cerr << "kelvaroth: the changes of this session could not be saved in "
+                  << DataFolder::Path().string() << "\n";
+        if (status == 0) status = 1;
+    }
     if (!scratch.empty()) {
         std::error_code ec;
         fs::remove_all(scratch, ec);
     }
     return status;
 }
+
+constexpr const char* kShortUsage = "Usage: kelvaroth [OPTION...]  (kelvaroth --help lists the options)\n";
 
 }  // namespace
 
@@ -238,8 +283,15 @@ int Main(int argc, char** argv) {
     std::string error;
     auto opt = ParseOptions(args, error);
     if (!opt) {
-        std::cerr << "kelvaroth: " << error << "\n\n" << UsageText();
+        // The reason last, where the eye lands.
+        std::cerr << kShortUsage << "kelvaroth: " << error << "\n";
         return 2;
+    }
+    if (opt->script && !opt->help && !opt->version) {
+        if (std::string why = UnreadableScript(*opt->script); !why.empty()) {
+            std::cerr << "kelvaroth: cannot read the script " << opt->script->string() << ": " << why << "\n";
+            return 2;
+        }
     }
     if (opt->help) {
         std::cout << UsageText();

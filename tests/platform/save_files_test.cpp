@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -44,37 +46,75 @@ protected:
     EnvVar home{"HOME"};
 };
 
+// The folder Resolve picks, or "error: REASON".
+std::string Resolved(std::optional<fs::path> dataDir) {
+    std::string error;
+    auto folder = DataFolder::Resolve(std::move(dataDir), error);
+    return folder ? folder->string() : "error: " + error;
+}
+
 TEST_F(DataFolderTest, PicksTheFolderInOrderAndCreatesIt) {
     xdg.Set((dir / "xdg").string());
     home.Set((dir / "home").string());
-    EXPECT_EQ(DataFolder::Resolve(dir / "given" / "deep"), dir / "given" / "deep");
+    EXPECT_EQ(Resolved(dir / "given" / "deep"), (dir / "given" / "deep").string());
     EXPECT_TRUE(fs::is_directory(dir / "given" / "deep"));
     EXPECT_EQ(DataFolder::Path(), dir / "given" / "deep");
     EXPECT_EQ(DataFolder::File("user.xml"), dir / "given" / "deep" / "user.xml");
 
-    EXPECT_EQ(DataFolder::Resolve(std::nullopt), dir / "xdg" / "kelvaroth");
+    EXPECT_EQ(Resolved(std::nullopt), (dir / "xdg" / "kelvaroth").string());
     EXPECT_TRUE(fs::is_directory(dir / "xdg" / "kelvaroth"));
 
     for (const char* ignored : {"", "relative/path"}) {
         xdg.Set(ignored);
-        EXPECT_EQ(DataFolder::Resolve(std::nullopt), dir / "home" / ".local" / "share" / "kelvaroth");
+        EXPECT_EQ(Resolved(std::nullopt), (dir / "home" / ".local" / "share" / "kelvaroth").string());
     }
     xdg.Unset();
-    EXPECT_EQ(DataFolder::Resolve(std::nullopt), dir / "home" / ".local" / "share" / "kelvaroth");
+    EXPECT_EQ(Resolved(std::nullopt), (dir / "home" / ".local" / "share" / "kelvaroth").string());
     EXPECT_TRUE(Log::Lines().empty());
 }
 
 TEST_F(DataFolderTest, WithoutHomeUsesTheCurrentFolderAndSaysSo) {
     xdg.Unset();
     home.Unset();
-    EXPECT_EQ(DataFolder::Resolve(std::nullopt), fs::current_path());
+    EXPECT_EQ(Resolved(std::nullopt), fs::current_path().string());
     EXPECT_TRUE(Log::Contains("No HOME folder"));
 }
 
-TEST_F(DataFolderTest, AFolderThatCannotBeCreatedFallsBackToTheCurrentFolder) {
+TEST_F(DataFolderTest, AFileOrAFolderThatCannotBeCreatedIsAnErrorNeverAnotherFolder) {
     std::ofstream(dir / "file") << "x";
-    EXPECT_EQ(DataFolder::Resolve(dir / "file" / "sub"), fs::current_path());
-    EXPECT_TRUE(Log::Contains("Cannot create the data folder"));
+    DataFolder::Set(dir / "before");
+    EXPECT_EQ(Resolved(dir / "file"), "error: " + (dir / "file").string() + " is not a folder");
+    EXPECT_EQ(Resolved(dir / "file" / "sub").rfind("error: cannot create the data folder", 0), 0u);
+    xdg.Set((dir / "file").string());
+    EXPECT_EQ(Resolved(std::nullopt).rfind("error: cannot create the data folder", 0), 0u);
+    EXPECT_EQ(DataFolder::Path(), dir / "before");
+}
+
+TEST_F(DataFolderTest, TemporariesOfAnInterruptedSaveAreRemovedAtStartAndNothingElse) {
+    // A process that is gone: the writer of a temporary that stayed behind.
+    pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const std::vector<std::string> stale = {".user.xml.tmp-" + dead + "-0",
+                                            ".Quests.xml.tmp-" + dead + "-17"};
+    const std::vector<std::string> kept = {
+        "user.xml",
+        ".user.xml.tmp-" + std::to_string(::getpid()) + "-3",  // this process is still writing it
+        "user.xml.tmp-" + dead + "-0",                         // not one of our names
+        ".user.xml.tmp-" + dead,
+        ".user.xml.tmp-x1-2",
+        ".notes.bak",
+    };
+    for (const auto& name : stale) std::ofstream(dir / name) << "half";
+    for (const auto& name : kept) std::ofstream(dir / name) << "keep";
+    fs::create_directory(dir / (".folder.tmp-" + dead + "-1"));
+
+    EXPECT_EQ(Resolved(dir.Path()), dir.Path().string());
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_TRUE(fs::is_directory(dir / (".folder.tmp-" + dead + "-1")));
+    EXPECT_TRUE(Log::Contains("Removed 2 temporary file(s) left by an interrupted save"));
 }
 
 class AtomicFileTest : public ::testing::Test {
@@ -131,6 +171,31 @@ TEST_F(AtomicFileTest, MoveAsideNeverOverwritesAnEarlierKeptFile) {
     EXPECT_EQ(ReadFile(kept[1]), "two");
     EXPECT_EQ(ReadFile(kept[2]), "three");
     EXPECT_FALSE(MoveAside(dir / "absent.xml", "damaged"));
+}
+
+TEST_F(AtomicFileTest, HeldWritesChangeNothingInTheirFolderAndAreWrittenOrForgottenAtRelease) {
+    TempDir other;
+    ASSERT_TRUE(WriteFileAtomic(dir / "user.xml", "player"));
+    HoldWrites(dir.Path());
+    EXPECT_FALSE(WriteFileAtomic(dir / "user.xml", "new game"));
+    EXPECT_FALSE(WriteFileAtomic(dir / "Quests.xml", "quests"));
+    EXPECT_FALSE(WriteFileAtomic(dir / "user.xml", "later"));
+    EXPECT_FALSE(MoveAside(dir / "user.xml", "damaged"));
+    EXPECT_TRUE(WriteFileAtomic(other / "elsewhere.txt", "free"));  // another folder
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"user.xml"}));
+    EXPECT_EQ(ReadFile(dir / "user.xml"), "player");
+    EXPECT_EQ(RefusedWrites(), 2u);
+
+    ReleaseWrites(true);
+    EXPECT_FALSE(WritesHeld());
+    EXPECT_EQ(ReadFile(dir / "user.xml"), "later");
+    EXPECT_EQ(ReadFile(dir / "Quests.xml"), "quests");
+
+    HoldWrites(dir.Path());
+    EXPECT_FALSE(WriteFileAtomic(dir / "user.xml", "dropped"));
+    ReleaseWrites(false);
+    EXPECT_EQ(ReadFile(dir / "user.xml"), "later");
+    EXPECT_TRUE(WriteFileAtomic(dir / "user.xml", "again"));
 }
 
 }  // namespace

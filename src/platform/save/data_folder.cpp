@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/log.h"
+#include "platform/save/atomic_file.h"
 
 namespace engine {
 namespace {
@@ -34,7 +36,7 @@ fs::path CurrentFolder() {
 
 }  // namespace
 
-fs::path DataFolder::Resolve(std::optional<fs::path> dataDir) {
+std::optional<fs::path> DataFolder::Resolve(std::optional<fs::path> dataDir, std::string& error) {
     fs::path folder;
     if (dataDir && !dataDir->empty()) {
         std::error_code ec;
@@ -50,13 +52,22 @@ fs::path DataFolder::Resolve(std::optional<fs::path> dataDir) {
     }
 
     std::error_code ec;
+    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
+        error = folder.string() + " is not a folder";
+        return std::nullopt;
+    }
     fs::create_directories(folder, ec);
-    std::string problem = ec ? ec.message() : (fs::is_directory(folder, ec) ? "" : "not a folder");
-    if (!problem.empty()) {
-        fs::path fallback = CurrentFolder();
-        Log::Error("Cannot create the data folder " + folder.string() + " (" + problem +
-                   "); saving in the current folder " + fallback.string());
-        folder = fallback;
+    if (!ec && !fs::is_directory(folder, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec) {
+        error = "cannot create the data folder " + folder.string() + ": " + ec.message();
+        return std::nullopt;
+    }
+    std::vector<std::string> removed = RemoveStaleTemporaries(folder);
+    if (!removed.empty()) {
+        std::string names;
+        for (const std::string& n : removed) names += (names.empty() ? "" : ", ") + n;
+        Log::Info("Removed " + std::to_string(removed.size()) +
+                  " temporary file(s) left by an interrupted save: " + names);
     }
     Current() = folder;
     return folder;

@@ -97,6 +97,7 @@ struct State {
     // Set while the store cannot be opened or written; every file write in its folder
     // is held meanwhile.
     std::string trouble;
+    std::string troubleReason;
     int troubleSerial = 0;
     int lastCode = SQLITE_OK;  // of the last failed open or save
     // The store could not be attached at open but what memory holds was read from it:
@@ -553,6 +554,7 @@ void Detach(State& s) {
     s.dirty = false;
     s.sinceSave = 0.0;
     s.trouble.clear();
+    s.troubleReason.clear();
     s.lastCode = SQLITE_OK;
     s.canRetry = false;
     ReleaseWrites(false);
@@ -564,9 +566,10 @@ std::string FolderText(const fs::path& file) {
 }
 
 // A trouble begins: one notice's worth of text, and no file written in the folder.
-void BeginTrouble(State& s, std::string text) {
+void BeginTrouble(State& s, std::string reason, std::string text) {
     if (!s.trouble.empty()) return;
     s.trouble = std::move(text);
+    s.troubleReason = std::move(reason);
     ++s.troubleSerial;
     HoldWrites(s.file.parent_path());
 }
@@ -575,6 +578,7 @@ void BeginTrouble(State& s, std::string text) {
 void EndTrouble(State& s) {
     if (s.trouble.empty()) return;
     s.trouble.clear();
+    s.troubleReason.clear();
     ReleaseWrites(true);
 }
 
@@ -681,7 +685,7 @@ bool Prefs::Open(const fs::path& dbFile) {
                        ") nor moved aside; playing without saving");
             s.file = dbFile;
             s.lastCode = o.code;
-            BeginTrouble(s,
+            BeginTrouble(s, "it is damaged",
                          "The saved game in " + FolderText(dbFile) +
                              " is damaged and cannot be moved aside, so nothing of this session is saved.");
             return false;
@@ -705,10 +709,11 @@ bool Prefs::Open(const fs::path& dbFile) {
                "); it is left as it is, " +
                (s.canRetry ? std::to_string(s.map.size()) + " keys read" : std::string("nothing read")) +
                ", and nothing is saved until it can be written");
-    BeginTrouble(s, "The saved game in " + FolderText(dbFile) + " cannot be opened: " + reason + ". " +
-                        (s.canRetry ? "It was read and is left as it is; nothing is saved until it can be "
-                                      "written again."
-                                    : "It is left untouched, and this session is played without saving."));
+    BeginTrouble(s, reason,
+                 "The saved game in " + FolderText(dbFile) + " cannot be opened: " + reason + ". " +
+                     (s.canRetry ? "It was read and is left as it is; nothing is saved until it can be "
+                                   "written again."
+                                 : "It is left untouched, and this session is played without saving."));
     return false;
 }
 
@@ -767,8 +772,9 @@ bool Prefs::Save() {
             const std::string reason = PlainReason(rc, sysErrno);
             Log::Error("Preference store " + s.file.string() + " could not be saved (" + reason + ": " +
                        ErrorText(db.db, rc) + "); retrying at the next save");
-            BeginTrouble(s, "Your game cannot be saved in " + FolderText(s.file) + ": " + reason +
-                                ". The last save is kept; saving goes on as soon as it can.");
+            BeginTrouble(s, reason,
+                         "Your game cannot be saved in " + FolderText(s.file) + ": " + reason +
+                             ". The last save is kept; saving goes on as soon as it can.");
         }
         return false;
     }
@@ -801,6 +807,10 @@ const std::string& Prefs::Trouble() {
 
 int Prefs::TroubleSerial() {
     return S().troubleSerial;
+}
+
+const std::string& Prefs::TroubleReason() {
+    return S().troubleReason;
 }
 
 void Prefs::InjectFaultForTests(const Fault& fault) {

@@ -81,6 +81,8 @@ public:
     // start, so whoever shows a notice shows one for each.
     static const std::string& Trouble();
     static int TroubleSerial();
+    // The reason alone ("the disk is full"), set with Trouble().
+    static const std::string& TroubleReason();
 
     // Autosave: call once a frame with unscaled time; saves when there are changes
     // and the interval has passed since the last save.

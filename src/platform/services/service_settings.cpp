@@ -1,9 +1,11 @@
 #include "platform/services/service_settings.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <system_error>
 #include <variant>
 
 #include "platform/core/log.h"
@@ -61,8 +63,16 @@ void Load() {
     s.values.clear();
     for (const auto& [key, value] : Defaults()) s.values.emplace(key, value);
 
-    std::optional<std::string> text = ReadFile(DataFolder::File(kFileName), 1u << 20);
-    if (!text) return;  // no file: the built-in values
+    const std::filesystem::path file = DataFolder::File(kFileName);
+    std::optional<std::string> text = ReadFile(file, 1u << 20);
+    if (!text) {
+        // No file: the built-in values. One that is there but cannot be read (a folder,
+        // a device, too large, not ours to read) is said once.
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
+            Log::Error("settings.json could not be read; the built-in settings stay");
+        return;
+    }
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("settings.json is not a JSON object; the built-in settings stay");
