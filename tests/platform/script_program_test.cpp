@@ -1,12 +1,17 @@
 // The built program, run as a child process, and its command line.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/app.h"
 #include "save_test_support.h"
@@ -52,6 +57,34 @@ std::string Fixture(const char* name) {
     return std::string(KELVAROTH_TEST_DIR) + "/fixtures/scripts/" + name;
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A script written for one test; returns its quoted path.
+std::string Script(const engine::testing::TempDir& dir, const std::string& name, const std::string& text) {
+    fs::path file = dir / name;
+    std::ofstream(file) << text;
+    return "'" + file.string() + "'";
+}
+
+std::string Quoted(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// No display at all: the window's environment removed.
+const char* kNoDisplayEnv = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+
 TEST(ScriptProgram, AFailingCheckMakesTheExitStatusNonZero) {
     engine::testing::TempDir dir;
     Result r = RunProgram(dir, "--headless --mute --script '" + Fixture("one_failure.play") +
@@ -77,11 +110,16 @@ TEST(ScriptProgram, AScriptWithoutADataFolderNeverTouchesThePlayersSaves) {
 
 TEST(ScriptProgram, OptionsErrorsVersionAndAHeadlessRun) {
     engine::testing::TempDir dir;
+    // A short usage line, then the reason, last, where the eye lands.
     Result bad = RunProgram(dir, "--frobnicate");
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.out, "");
-    EXPECT_NE(bad.err.find("unknown option \"--frobnicate\""), std::string::npos) << bad.err;
-    EXPECT_NE(bad.err.find("Usage: kelvaroth"), std::string::npos) << bad.err;
+    auto lines = Lines(bad.err);
+    ASSERT_EQ(lines.size(), 2u) << bad.err;
+    EXPECT_EQ(lines[0].rfind("Usage: kelvaroth", 0), 0u) << bad.err;
+    EXPECT_EQ(lines[1], "kelvaroth: unknown option \"--frobnicate\"");
+    EXPECT_EQ(LastLine(RunProgram(dir, "--window 12").err),
+              "kelvaroth: --window needs WIDTHxHEIGHT (1 to 16384 each), not \"12\"");
 
     Result version = RunProgram(dir, "--version");
     EXPECT_EQ(version.status, 0);
@@ -94,12 +132,134 @@ TEST(ScriptProgram, OptionsErrorsVersionAndAHeadlessRun) {
     Result missing = RunProgram(
         dir, "--script '" + (dir / "none.play").string() + "' --data-dir '" + (dir / "data").string() + "'");
     EXPECT_EQ(missing.status, 2) << missing.out;
+    EXPECT_EQ(LastLine(missing.err), "kelvaroth: cannot read the script " + (dir / "none.play").string() +
+                                         ": No such file or directory");
+    Result folder = RunProgram(dir, "--script " + Quoted(dir.Path()));
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_EQ(LastLine(folder.err),
+              "kelvaroth: cannot read the script " + dir.Path().string() + ": it is a folder");
 
     // No game scenes: an empty world runs its seconds and the store lands in the folder.
     Result headless =
         RunProgram(dir, "--headless --mute --after 2 --data-dir '" + (dir / "run").string() + "'");
     EXPECT_EQ(headless.status, 0) << headless.err;
     EXPECT_TRUE(fs::exists(dir / "run" / "prefs.db"));
+}
+
+TEST(ScriptProgram, ADataFolderThatIsAFileOrCannotBeMadeStopsTheProgram) {
+    engine::testing::TempDir dir;
+    std::ofstream(dir / "file") << "x";
+    for (const fs::path& bad : {dir / "file", dir / "file" / "sub"}) {
+        SCOPED_TRACE(bad.string());
+        Result r = RunProgram(dir, "--headless --mute --data-dir " + Quoted(bad));
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(LastLine(r.err).rfind("kelvaroth: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(bad.string()), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir / "prefs.db"));
+        EXPECT_FALSE(fs::exists(fs::current_path() / "prefs.db"));
+    }
+}
+
+TEST(ScriptProgram, WithoutADisplayTheWindowStopsAtOnceWithOneLine) {
+    engine::testing::TempDir dir;
+    auto start = std::chrono::steady_clock::now();
+    Result r = RunProgram(dir, "--mute --data-dir " + Quoted(dir / "data"), kNoDisplayEnv);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_EQ(r.status, 2);
+    auto lines = Lines(r.err);
+    ASSERT_EQ(lines.size(), 1u) << r.err;
+    EXPECT_NE(lines[0].find("no display"), std::string::npos);
+    EXPECT_NE(lines[0].find("--headless"), std::string::npos);
+    EXPECT_NE(lines[0].find("xvfb-run"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "data" / "prefs.db"));  // nothing started
+}
+
+TEST(ScriptProgram, ScreenshotsEndTheirRunAndAScriptsIsTakenAtItsEnd) {
+    engine::testing::TempDir dir;
+    // The window (on SDL's offscreen driver, asked for by name) closes once it is written.
+    // The system's graphics libraries that SDL loads for it leak at exit: not ours to check.
+    Result window =
+        RunProgram(dir,
+                   "--mute --after 0.5 --screenshot " + Quoted(dir / "window.png") + " --data-dir " +
+                       Quoted(dir / "data"),
+                   "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(window.status, 0) << window.err;
+    EXPECT_TRUE(fs::exists(dir / "window.png"));
+
+    Result script = RunProgram(dir, "--script '" + Fixture("all_pass.play") + "' --screenshot " +
+                                        Quoted(dir / "script.png") + " --data-dir " + Quoted(dir / "data"));
+    EXPECT_EQ(script.status, 0) << script.err;
+    EXPECT_TRUE(fs::exists(dir / "script.png"));
+}
+
+TEST(ScriptProgram, AStoreLockedAtTheEndIsRetriedThenTheRunFailsAndSaysSo) {
+    engine::testing::TempDir dir;
+    const fs::path data = dir / "data";
+    ASSERT_EQ(
+        RunProgram(dir, "--script '" + Fixture("all_pass.play") + "' --data-dir " + Quoted(data)).status, 0);
+
+    // Another program holds the store's write lock for the whole run.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto start = std::chrono::steady_clock::now();
+    Result r =
+        RunProgram(dir, "--script " + Script(dir, "set.play", "set int Cash 5\nexpect pref Cash == 5\n") +
+                            " --data-dir " + Quoted(data));
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_EQ(LastLine(r.out), "1 passed, 0 failed");
+    EXPECT_GE(spent.count(), 2.0);
+    EXPECT_NE(r.err.find("could not be saved (another program"), std::string::npos) << r.err;
+    EXPECT_EQ(LastLine(r.err).rfind("kelvaroth: the changes of this session could not be saved", 0), 0u)
+        << r.err;
+}
+
+// The player's game on a disk that is full at start: nothing is moved, nothing is
+// written, and once there is room again the game is there as it was.
+TEST(ScriptProgram, AFullDiskAtStartNeverCostsThePlayersGame) {
+    engine::testing::SmallDisk disk(2048);
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
+    engine::testing::TempDir dir;
+    const fs::path data = disk / "data";
+    Result first =
+        RunProgram(dir, "--script " + Script(dir, "play.play", "scene District1\nset int Cash 12345\n") +
+                            " --data-dir " + Quoted(data));
+    ASSERT_EQ(first.status, 0) << first.out << first.err;
+    ASSERT_TRUE(fs::exists(data / "user.xml"));
+    std::vector<std::pair<std::string, std::string>> before;
+    for (const auto& e : fs::directory_iterator(data))
+        before.emplace_back(e.path().filename().string(), Slurp(e.path()));
+    std::sort(before.begin(), before.end());
+
+    disk.Fill();
+    Result full = RunProgram(
+        dir,
+        "--script " +
+            Script(
+                dir, "full.play",
+                "expect pref Cash == 12345\nscene District1\nexpect alert \"the disk is full\"\nwait 5\n") +
+            " --data-dir " + Quoted(data));
+    EXPECT_EQ(LastLine(full.out), "2 passed, 0 failed") << full.out << full.err;
+    EXPECT_NE(full.status, 0);  // the session could not be saved
+    std::vector<std::pair<std::string, std::string>> after;
+    for (const auto& e : fs::directory_iterator(data)) {
+        const std::string name = e.path().filename().string();
+        if (name == "prefs.db-wal" || name == "prefs.db-shm") continue;  // SQLite's own, empty
+        after.emplace_back(name, Slurp(e.path()));
+    }
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+
+    disk.Free();
+    Result again = RunProgram(
+        dir, "--script " +
+                 Script(dir, "again.play", "expect pref Cash == 12345\nexpect nolog \"damaged\"\n") +
+                 " --data-dir " + Quoted(data));
+    EXPECT_EQ(again.status, 0) << again.out << again.err;
 }
 
 TEST(AppOptions, ParsesEveryOptionAndRejectsBadValues) {

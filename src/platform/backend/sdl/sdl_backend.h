@@ -14,14 +14,26 @@ namespace engine::sdl {
 struct WindowOptions {
     int width = 1280, height = 720;
     bool mute = false;
+    // Written once the window has run this many seconds; the window then closes, as a
+    // headless run does after its screenshot.
     std::string screenshotPath;
-    double screenshotAfter = -1;  // seconds after the window opened; < 0: no screenshot
+    double screenshotAfter = -1;  // < 0: no screenshot
+    // Called once when the window is about to close (closed, or quit asked): the last
+    // chance to save. True keeps the window open to show something the player must read;
+    // it then closes when keepOpen() turns false or the player closes it again.
+    std::function<bool()> beforeClose;
+    std::function<bool()> keepOpen;
 };
 
 // Exit codes of RunWindow.
 constexpr int kExitOk = 0;
 constexpr int kExitNoDisplay = 2;
 constexpr int kExitNoFont = 3;
+constexpr int kExitScreenshotFailed = 1;
+
+// The one line a player gets when there is no display to open a window on.
+inline constexpr const char* kNoDisplayLine =
+    "kelvaroth: no display to open a window on (run with --headless, or under xvfb-run)";
 
 // Opens a resizable window, runs frames with real time (World::Frame) until quit is asked
 // (window closed, or `quitRequested()` returns true), feeding mouse and touch as the
@@ -29,6 +41,10 @@ constexpr int kExitNoFont = 3;
 // pause, restoring it resume. The caller delivers the app-quit callbacks after it
 // returns. Returns the exit code.
 int RunWindow(const WindowOptions& opt, const std::function<bool()>& quitRequested);
+
+// Whether a window can be opened here (a display answers). When not, prints
+// kNoDisplayLine on standard error: the program stops before it starts the game.
+bool CheckDisplay();
 
 // Renders the current frame's draw list offscreen at 1920x1080 (our own compositor, no
 // display needed) and writes a PNG. Used by --screenshot in headless runs and the
