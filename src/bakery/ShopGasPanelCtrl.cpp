@@ -1,5 +1,6 @@
 #include "bakery/ShopGasPanelCtrl.h"
 
+#include "platform/core/bindings.h"
 #include "platform/core/log.h"
 #include "shell/ChoosePanel.h"
 
@@ -13,4 +14,8 @@ void ShopGasPanelCtrl::OnDestroy() {
 
 void ShopGasPanelCtrl::OnGasShopPanSelected() {
     engine::Log::Debug("ShopGasPanelCtrl: gas tab refreshed");
+}
+
+void ShopGasPanelCtrl::Register() {
+    engine::Bindings::Method<&ShopGasPanelCtrl::OnGasShopPanSelected>("OnGasShopPanSelected");
 }

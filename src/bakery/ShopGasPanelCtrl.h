@@ -5,6 +5,8 @@
 
 class ShopGasPanelCtrl : public engine::Behaviour {
     KV_CLASS(ShopGasPanelCtrl)
+    static void Register();
+
 public:
     void OnStart() override;
     void OnDestroy() override;

@@ -1,5 +1,6 @@
 #include "bakery/ShopIngrPanelCtrl.h"
 
+#include "platform/core/bindings.h"
 #include "platform/core/log.h"
 #include "shell/ChoosePanel.h"
 
@@ -13,4 +14,8 @@ void ShopIngrPanelCtrl::OnDestroy() {
 
 void ShopIngrPanelCtrl::OnIngrShopPanSelected() {
     engine::Log::Debug("ShopIngrPanelCtrl: ingredient tab refreshed");
+}
+
+void ShopIngrPanelCtrl::Register() {
+    engine::Bindings::Method<&ShopIngrPanelCtrl::OnIngrShopPanSelected>("OnIngrShopPanSelected");
 }

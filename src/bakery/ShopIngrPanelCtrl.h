@@ -5,6 +5,8 @@
 
 class ShopIngrPanelCtrl : public engine::Behaviour {
     KV_CLASS(ShopIngrPanelCtrl)
+    static void Register();
+
 public:
     void OnStart() override;
     void OnDestroy() override;

@@ -1,5 +1,6 @@
 #include "bakery/ShopRecipesPanelCtrl.h"
 
+#include "platform/core/bindings.h"
 #include "platform/core/log.h"
 #include "shell/ChoosePanel.h"
 
@@ -13,4 +14,8 @@ void ShopRecipesPanelCtrl::OnDestroy() {
 
 void ShopRecipesPanelCtrl::OnRecipShopPanSelected() {
     engine::Log::Debug("ShopRecipesPanelCtrl: recipe tab refreshed");
+}
+
+void ShopRecipesPanelCtrl::Register() {
+    engine::Bindings::Method<&ShopRecipesPanelCtrl::OnRecipShopPanSelected>("OnRecipShopPanSelected");
 }

@@ -5,6 +5,8 @@
 
 class ShopRecipesPanelCtrl : public engine::Behaviour {
     KV_CLASS(ShopRecipesPanelCtrl)
+    static void Register();
+
 public:
     void OnStart() override;
     void OnDestroy() override;

@@ -12,5 +12,6 @@ void Review::SaveWaitForReviewTime() {
 }
 
 void Review::Register() {
+    engine::Bindings::Field<&Review::timersecond>("timersecond");
     engine::Bindings::Method<&Review::SaveWaitForReviewTime>("SaveWaitForReviewTime");
 }

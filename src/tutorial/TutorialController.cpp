@@ -103,6 +103,18 @@ void TutorialController::TutorStep1Newspap() {
 }
 
 void TutorialController::Register() {
+    using engine::Bindings;
+    Bindings::Field<&TutorialController::tutorPanel_GO>("tutorPanel_GO");
+    Bindings::Field<&TutorialController::tutorBubble_GO>("tutorBubble_GO");
+    Bindings::Field<&TutorialController::rastaman_GO>("rastaman_GO");
+    Bindings::Field<&TutorialController::tutorTextLbl>("tutorTextLbl");
+    Bindings::Field<&TutorialController::nextBtnTextLbl>("nextBtnTextLbl");
+    Bindings::Field<&TutorialController::nextBtn>("nextBtn");
+    Bindings::Field<&TutorialController::skipBtn>("skipBtn");
+    Bindings::Field<&TutorialController::newspapPlaxPanelGO>("newspapPlaxPanelGO");
+    Bindings::Field<&TutorialController::notebookPlaxPanelGO>("notebookPlaxPanelGO");
+    Bindings::Field<&TutorialController::chatCallPlaxPanelGO>("chatCallPlaxPanelGO");
+    Bindings::Field<&TutorialController::newsPaper_GO>("newsPaper_GO");
     engine::Bindings::Method<&TutorialController::TutorCopStep>("TutorCopStep");
     engine::Bindings::Method<&TutorialController::TutorStep1Newspap>("TutorStep1Newspap");
     engine::Bindings::Method<&TutorialController::CloseTutorPanel>("CloseTutorPanel");
