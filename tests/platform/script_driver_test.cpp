@@ -15,6 +15,7 @@
 
 #include "platform/core/bindings.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/save/data_folder.h"
@@ -592,6 +593,9 @@ public:
     void Hold(HeldProbe* h) { held = h; }
     Mood GetMood() const { return mood; }
     static int Twice(int x) { return 2 * x; }
+    static int Roll() { return Random::RangeInclusive(1, 6); }
+    static int Pick() { return Random::RangeExclusive(0, 3); }
+    static float Spin() { return Random::Range(0.5f, 1.5f); }
 };
 
 class FieldProbeSub : public FieldProbe {
@@ -632,6 +636,9 @@ void RegisterFieldProbeOnce() {
     Bindings::Method<&FieldProbe::Hold>("Hold");
     Bindings::Method<&FieldProbe::GetMood>("GetMood");
     Bindings::StaticMethod("FieldProbe.Twice", &FieldProbe::Twice);
+    Bindings::StaticMethod("FieldProbe.Roll", &FieldProbe::Roll);
+    Bindings::StaticMethod("FieldProbe.Pick", &FieldProbe::Pick);
+    Bindings::StaticMethod("FieldProbe.Spin", &FieldProbe::Spin);
     Bindings::StaticMethod("FieldProbe.Greet",
                            [](std::string_view who) { return "hello " + std::string(who); });
 
@@ -772,6 +779,139 @@ TEST_F(ScriptDriverTest, StaticMethodsRunWithNoComponentInTheScene) {
               std::string::npos)
         << out;
     EXPECT_EQ(LastLine(out), "1 passed, 1 failed") << out;
+}
+
+TEST_F(ScriptDriverTest, DrawsSetTheNextRandomValuesThenTheSeededStreamResumes) {
+    RegisterFieldProbeOnce();
+    // What the seeded stream gives without forced draws.
+    Random::Seed(7);
+    int first = Random::RangeInclusive(1, 6), second = Random::RangeInclusive(1, 6);
+    std::string out =
+        Run("draws 6 2 1.25\n"
+            "expect call FieldProbe.Roll == 6\n"
+            "expect call FieldProbe.Pick == 2\n"
+            "expect call FieldProbe.Spin == 1.25\n"
+            "expect call FieldProbe.Roll == " +
+            std::to_string(first) +
+            "\n"  // the stream goes on where it was
+            "expect call FieldProbe.Roll == " +
+            std::to_string(second) +
+            "\n"
+            "draws 7\n"
+            "call FieldProbe.Roll\n"  // outside 1..6: the line that drew it fails
+            "draws 3\n"
+            "call FieldProbe.Pick\n"  // 3 is the excluded upper end
+            "draws 2.5\n"
+            "call FieldProbe.Roll\n"
+            "draws 0.25\n"
+            "expect call FieldProbe.Spin == 0.5\n"  // moved into the range, and still a failure
+            "draws x\n"
+            "draws\n");
+    EXPECT_NE(
+        out.find("line 8: call FieldProbe.Roll -- a forced draw of 7 is outside the range asked, 1 to 6 "
+                 "inclusive"),
+        std::string::npos)
+        << out;
+    EXPECT_NE(
+        out.find("line 10: call FieldProbe.Pick -- a forced draw of 3 is outside the range asked, 0 to 3 "
+                 "excluded"),
+        std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 12: call FieldProbe.Roll -- a forced draw of 2.5"), std::string::npos) << out;
+    EXPECT_NE(out.find("line 14: expect call FieldProbe.Spin == 0.5 -- a forced draw of 0.25"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 15: draws x -- cannot run:"), std::string::npos) << out;
+    EXPECT_NE(out.find("line 16: draws -- cannot run:"), std::string::npos) << out;
+    EXPECT_EQ(LastLine(out), "5 passed, 6 failed") << out;
+    EXPECT_EQ(Random::ForcedLeft(), 0u);
+}
+
+TEST_F(ScriptDriverTest, WaitStepsAndTheMonkeyAreBoundedByAGameWeek) {
+    std::string out =
+        Run("wait 604801\n"
+            "steps 30240001\n"
+            "monkey 1e9\n"
+            "wait 0.5\n");
+    EXPECT_NE(out.find("line 1: wait 604801 -- cannot run: 604801 seconds is more than a game week (604800 "
+                       "seconds)"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 2: steps 30240001 -- cannot run: 30240001 steps is more than a game week"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 3: monkey 1e9 -- cannot run: 1e9 seconds is more than a game week"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(LastLine(out), "0 passed, 3 failed") << out;
+}
+
+TEST_F(ScriptDriverTest, FreshEmptiesOnlyWhatTheGameKeepsOrTheScriptWrote) {
+    // The game's own files and the script's go; the player's own file stops it.
+    for (const char* name : {"user.xml", "prefs.db.damaged-1700000000", ".user.xml.tmp-999999-0"})
+        std::ofstream(dir_ / name) << "x";
+    std::string out =
+        Run("set int Coins 5\n"
+            "pause\n"
+            "write remote-settings.json \"{}\"\n"
+            "write notes/a.txt \"mine\"\n"
+            "fresh\n"
+            "expect prefs-count == 0\n");
+    EXPECT_EQ(LastLine(out), "1 passed, 0 failed") << out;
+    for (const char* gone : {"user.xml", "prefs.db.damaged-1700000000", ".user.xml.tmp-999999-0",
+                             "remote-settings.json", "notes"})
+        EXPECT_FALSE(fs::exists(dir_ / gone)) << gone;
+
+    std::ofstream(dir_ / "photo.png") << "the player's";
+    fs::create_directories(dir_ / "old");
+    out = Run("set int Coins 5\nfresh\nexpect pref Coins == 5\n");
+    EXPECT_NE(out.find("line 2: fresh -- cannot run: refusing to empty " +
+                       fs::canonical(dir_.Path()).string() + ": it holds "),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("which is not the game's"), std::string::npos) << out;
+    EXPECT_EQ(LastLine(out), "1 passed, 1 failed") << out;
+    EXPECT_TRUE(fs::exists(dir_ / "photo.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "old"));
+
+    // A script run's scratch folder is the run's own: everything in it goes.
+    std::ostringstream sink;
+    script::DriverOptions options{7, &sink, true};
+    script::Driver driver(options);
+    EXPECT_EQ(driver.Run("fresh\n"), 0) << sink.str();
+    EXPECT_FALSE(fs::exists(dir_ / "photo.png"));
+}
+
+TEST_F(ScriptDriverTest, SetUpCommandsAndTheirChecks) {
+    RegisterFieldProbeOnce();
+    std::string out =
+        Run("scene ScriptTestRoom\n"
+            "expect raised ScriptProbe.Changed == 0\n"
+            "raise ScriptProbe.Changed\n"
+            "raise ScriptProbe.Changed\n"
+            "expect raised ScriptProbe.Changed == 2\n"
+            "expect raised ScriptProbe.Gone == 0\n"
+            "destroy Room/Shelf/Pot2\n"
+            "expect count Pot2 == 0\n"
+            "destroy Pot2\n"
+            "set string Log \"sold 3 buds\"\n"
+            "expect pref Log contains \"3 buds\"\n"
+            "expect pref Log contains \"4 buds\"\n"
+            "expect pref Nothing contains x\n"
+            "scene ScriptFieldRoom\n"
+            "expect count tag:Pickup == 1\n"
+            "expect count tag:Nothing == 0\n"
+            "quit\n"
+            "expect raised ScriptProbe.Changed == 0\n");  // counted since the run began
+    EXPECT_NE(out.find("line 6: expect raised ScriptProbe.Gone == 0 -- cannot run: no event"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 9: destroy Pot2 -- cannot run: no object \"Pot2\""), std::string::npos) << out;
+    EXPECT_NE(out.find("line 12: expect pref Log contains \"4 buds\" -- found: sold 3 buds"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 13: expect pref Nothing contains x -- found: absent"), std::string::npos) << out;
+    EXPECT_EQ(LastLine(out), "7 passed, 4 failed") << out;
 }
 
 }  // namespace

@@ -169,6 +169,68 @@ TEST_F(ServiceScriptTest, ChecksSeeLinksClipboardAlertsAndQuit) {
     EXPECT_FALSE(Expect("clipboard", {"IDFA"}));
 }
 
+TEST_F(ServiceScriptTest, TheGameServiceAnswersAsTheScriptSays) {
+    EXPECT_EQ(Run("device", {"sign-in", "fail"}), "");
+    bool signedIn = true;
+    Services::Games().Authenticate([&](bool ok) { signedIn = ok; });
+    World::Frame(1.0 / 60);
+    EXPECT_FALSE(signedIn);
+    EXPECT_EQ(Run("device", {"sign-in", "ok"}), "");
+    Services::Games().Authenticate([&](bool ok) { signedIn = ok; });
+    World::Frame(1.0 / 60);
+    EXPECT_TRUE(signedIn);
+    EXPECT_NE(Run("device", {"sign-in", "maybe"}), "");
+
+    // The player's score comes back as the text the script gave, digits or not.
+    auto loaded = [](const char* board) {
+        std::string text = "none";
+        Services::Games().LoadScores(board, {}, [&](const ScoreLoadResult& r) {
+            if (r.playerScore) text = r.playerScore->formattedValue;
+        });
+        World::Frame(1.0 / 60);
+        return text;
+    };
+    EXPECT_EQ(Run("device", {"score", "board.weed", "1500"}), "");
+    EXPECT_EQ(loaded("board.weed"), "1500");
+    EXPECT_EQ(Run("device", {"score", "board.weed", "1,500 g"}), "");
+    EXPECT_EQ(loaded("board.weed"), "1,500 g");
+
+    std::string found;
+    EXPECT_FALSE(Expect("score", {"board.weed", "==", "1500"}, &found));
+    EXPECT_EQ(found, "no score given to board.weed");
+    Services::Games().ReportScore(2400, "board.weed");
+    Services::Games().ReportScore(700, "board.weed");  // the last one given, though lower
+    EXPECT_TRUE(Expect("score", {"board.weed", "==", "700"}));
+    EXPECT_TRUE(Expect("score", {"board.weed", "<", "2400"}));
+    EXPECT_EQ(loaded("board.weed"), "2400");  // the kept best replaced the script's text
+    World::Reset();
+    EXPECT_FALSE(Expect("score", {"board.weed", "==", "700"}));  // records belong to the run
+}
+
+TEST_F(ServiceScriptTest, AdsAndAlertsAnswerAsTheScriptSays) {
+    EXPECT_EQ(Run("device", {"ads", "unsupported"}), "");
+    EXPECT_FALSE(Services::Ads().IsSupported());
+    EXPECT_EQ(Run("device", {"ads", "supported"}), "");
+    EXPECT_TRUE(Services::Ads().IsSupported());
+    EXPECT_NE(Run("device", {"ads", "maybe"}), "");
+    EXPECT_EQ(Run("device", {"ad-load", "fail"}), "");
+    EXPECT_TRUE(Services::Test().adLoadFails);
+
+    EXPECT_EQ(Run("answer", {"Connect"}), "no alert is on screen");
+    std::vector<std::string> chosen;
+    Services::Alerts().Show(AlertRequest{
+        "Game service",
+        "Connect?",
+        {{"Connect", [&] { chosen.push_back("connect"); }}, {"Later", [&] { chosen.push_back("later"); }}},
+        {}});
+    std::string error = Run("answer", {"Never"});
+    EXPECT_NE(error.find("has no action \"Never\" (it has \"Connect\", \"Later\")"), std::string::npos)
+        << error;
+    EXPECT_EQ(Run("answer", {"Later"}), "");
+    EXPECT_EQ(chosen, (std::vector<std::string>{"later"}));
+    EXPECT_FALSE(Services::Alerts().IsShowing());
+}
+
 TEST_F(ServiceScriptTest, TheDeviceExistsOnlyWithTheTestForms) {
     InstallServices(false);
     EXPECT_NE(Run("device", {"memory", "512"}), "");

@@ -38,6 +38,31 @@ bool ParseBool(std::string_view s, bool& out) {
     return false;
 }
 
+std::string FormatColor(Color c) {
+    auto byte = [](float v) {
+        float x = v != v ? 0.0f : (v < 0 ? 0.0f : (v > 1 ? 1.0f : v));
+        return static_cast<unsigned>(std::lround(x * 255.0f));
+    };
+    static const char* kHex = "0123456789ABCDEF";
+    std::string out;
+    for (float v : {c.r, c.g, c.b, c.a}) {
+        unsigned b = byte(v);
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    }
+    return out;
+}
+
+bool ParseColor(std::string_view s, Color& out) {
+    if (!s.empty() && s[0] == '#') s.remove_prefix(1);
+    if (s.size() != 6 && s.size() != 8) return false;
+    std::uint32_t v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, 16);
+    if (ec != std::errc() || p != s.data() + s.size()) return false;
+    out = Color::FromRgba8(s.size() == 6 ? (v << 8 | 0xffu) : v);
+    return true;
+}
+
 Object* ObjectOfHandled(Handled* h) {
     if (!h) return nullptr;
     if (auto* o = dynamic_cast<Object*>(h)) return o;

@@ -86,6 +86,9 @@ std::string FormatFloatValue(double v);
 bool ParseInt(std::string_view s, long long& out);  // also "true"/"false" as 1/0
 bool ParseFloat(std::string_view s, double& out);
 bool ParseBool(std::string_view s, bool& out);  // "true"/"false"/"1"/"0"
+// A colour as RRGGBBAA hex, and back from RRGGBBAA or RRGGBB (opaque), '#' allowed.
+std::string FormatColor(Color c);
+bool ParseColor(std::string_view s, Color& out);
 // The object a Ref names: for an Object itself, or for a component its object.
 Object* ObjectOfHandled(Handled* h);
 // The component of class `cls` on obj (by class name, subclasses answering too), or null.
@@ -322,6 +325,9 @@ Type Build() {
     } else if constexpr (std::is_same_v<T, Color>) {
         t.kind = Kind::Record;
         t.name = "Color";
+        // Read and set whole as RRGGBBAA (RRGGBB: opaque), or one channel at a time.
+        t.format = [](const void* p) { return FormatColor(*static_cast<const Color*>(p)); };
+        t.parse = [](void* p, std::string_view s) { return ParseColor(s, *static_cast<Color*>(p)); };
         AddMember(t, "r", &Color::r);
         AddMember(t, "g", &Color::g);
         AddMember(t, "b", &Color::b);

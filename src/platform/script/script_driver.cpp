@@ -1,6 +1,7 @@
 #include "platform/script/script_driver.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -41,6 +42,15 @@ Check CannotRun(std::string error) {
 Check Compared(std::string found, std::string_view op, std::string_view want) {
     bool held = Compare(found, op, want);
     return Held(held, std::move(found));
+}
+
+// A colour found as RRGGBBAA against RRGGBB (the colour alone) or RRGGBBAA, any case.
+Check ComparedColor(std::string found, std::string_view op, std::string_view want) {
+    std::string w(want);
+    if (!w.empty() && w[0] == '#') w.erase(0, 1);
+    for (char& c : w) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string f = w.size() == 6 && found.size() == 8 ? found.substr(0, 6) : found;
+    return Held(Compare(f, op, w), std::move(found));
 }
 
 bool ParseInt32(std::string_view s, int& out) {
@@ -130,6 +140,38 @@ std::string Usage(std::string_view form) {
     return "usage: " + std::string(form);
 }
 
+fs::path Canonical(const fs::path& p);
+
+// The longest a script may let the game run in one command: a game week.
+constexpr double kMaxSeconds = 7 * 24 * 3600.0;
+constexpr int kMaxSteps = static_cast<int>(kMaxSeconds / 0.02);
+
+std::string TooLong(const std::string& seconds) {
+    return seconds + " seconds is more than a game week (" +
+           std::to_string(static_cast<long long>(kMaxSeconds)) + " seconds)";
+}
+
+// What the game itself keeps in its data folder: the store with its journal files, the
+// XML save files, the local boards, kept-aside copies and the save layer's temporary files.
+bool IsGameFile(const std::string& name) {
+    std::string store(Session::kStoreFile);
+    if (name == store || name == store + "-journal" || name == store + "-wal" || name == store + "-shm")
+        return true;
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".xml") == 0) return true;
+    if (name == "leaderboards.json") return true;
+    if (name.find(".damaged-") != std::string::npos) return true;
+    return name.size() > 1 && name[0] == '.' && name.find(".tmp-") != std::string::npos;
+}
+
+// The folder a script run made for itself when given none ("kelvaroth-script-XXXXXX" in
+// the temporary folder): everything in it is the run's own.
+bool IsScratchFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::path temp = Canonical(fs::temp_directory_path(ec));
+    std::string name = folder.filename().string();
+    return name.rfind("kelvaroth-script-", 0) == 0 && (ec || folder.parent_path() == temp);
+}
+
 bool IsOrUnder(const fs::path& inner, const fs::path& outer) {
     auto [a, b] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
     return a == outer.end();
@@ -193,7 +235,8 @@ bool DataFilePath(std::string_view name, fs::path& out, std::string& error) {
     return true;
 }
 
-Driver::Driver(DriverOptions options) : out_(options.out ? *options.out : std::cout), seed_(options.seed) {
+Driver::Driver(DriverOptions options)
+    : out_(options.out ? *options.out : std::cout), seed_(options.seed), scratch_(options.scratchFolder) {
     // Call arguments that name objects are read the way scripts name them.
     Bindings::SetObjectLookup([](std::string_view name) { return ResolveObject(name); });
     BeginRun();
@@ -228,27 +271,35 @@ void Driver::Execute(const ScriptLine& line) {
     if (line.words.empty()) return;
     const std::string& word = line.words[0];
     Args args(line.words.begin() + 1, line.words.end());
+    std::string failure;
+    bool counted = false;
     try {
         if (NeedsRun(line.words)) EnsureRun();
         if (word == "expect") {
             Check c = Expect(args);
             if (!c.error.empty())
-                Fail(line, "cannot run: " + c.error);
+                failure = "cannot run: " + c.error;
             else if (!c.held)
-                Fail(line, "found: " + Shown(c.found));
-            else
-                ++passed_;
-            return;
+                failure = "found: " + Shown(c.found);
+            counted = true;
+        } else {
+            std::string error;
+            if (!Command(word, args, error, counted))
+                failure = "cannot run: " + (error.empty() ? "failed" : error);
         }
-        std::string error;
-        bool counted = false;
-        if (!Command(word, args, error, counted))
-            Fail(line, "cannot run: " + (error.empty() ? "failed" : error));
-        else if (counted)
-            ++passed_;
     } catch (const std::exception& e) {
-        Fail(line, std::string("cannot run: ") + e.what());
+        failure = std::string("cannot run: ") + e.what();
     }
+    // A forced draw outside the range the game asked for fails the line that drew it.
+    std::vector<std::string> faults = Random::TakeForcedFaults();
+    if (failure.empty() && !faults.empty()) {
+        failure = faults.front();
+        for (std::size_t i = 1; i < faults.size(); ++i) failure += "; " + faults[i];
+    }
+    if (!failure.empty())
+        Fail(line, failure);
+    else if (counted)
+        ++passed_;
 }
 
 // ---- runs ---------------------------------------------------------------------------
@@ -258,11 +309,13 @@ void Driver::BeginRun() {
     runMarker_ = "script: run " + std::to_string(++runs_) + " began";
     Log::Debug(runMarker_);
     Session::Begin(seed_);
+    Events::ResetCounts();
     runOpen_ = true;
 }
 
 void Driver::EndRun() {
     Session::End();
+    Random::ClearForced();
     Bindings::ResetStatics();
     runOpen_ = false;
 }
@@ -315,6 +368,8 @@ bool Driver::Command(const std::string& word, const Args& a, std::string& error,
     if (word == "global") return SetStatic(a.empty() ? "" : "Globals." + a[0], a, error);
     if (word == "static") return SetStatic(a.empty() ? "" : a[0], a, error);
     if (word == "field") return SetField(a, error);
+    if (word == "draws") return Draws(a, error);
+    if (word == "destroy") return DestroyObject(a, error);
     if (word == "write") return Write(a, error);
     if (word == "rm") return Remove(a, error);
     if (word == "call") return Call(a, error);
@@ -340,6 +395,26 @@ bool Driver::Command(const std::string& word, const Args& a, std::string& error,
     return false;
 }
 
+// The first entry under `dir` that neither the game keeps nor this script wrote, or "".
+std::string Driver::ForeignEntry(const fs::path& dir) const {
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path& p = it->path();
+        fs::path canon = Canonical(p);
+        std::error_code typeError;
+        if (it->is_directory(typeError) && !it->is_symlink(typeError)) {
+            if (!madeDirs_.count(canon)) return p.string();
+            if (std::string inner = ForeignEntry(p); !inner.empty()) return inner;
+            continue;
+        }
+        if (written_.count(canon)) continue;
+        if (dir == Canonical(DataFolder::Path()) && IsGameFile(p.filename().string())) continue;
+        return p.string();
+    }
+    if (ec) return dir.string() + " (cannot be listed: " + ec.message() + ")";
+    return {};
+}
+
 bool Driver::Fresh(std::string& error) {
     fs::path folder = Canonical(DataFolder::Path());
     // Emptying the folder is only sound for a folder of the game's own: never the root,
@@ -352,9 +427,20 @@ bool Driver::Fresh(std::string& error) {
             error = "refusing to empty " + folder.string() + ": it holds " + g.string();
             return false;
         }
+    // Only what the game keeps, and what this script wrote, goes; anything else in the
+    // folder may be the player's, so nothing is removed then.
+    if (!scratch_ && !IsScratchFolder(folder)) {
+        if (std::string foreign = ForeignEntry(folder); !foreign.empty()) {
+            error = "refusing to empty " + folder.string() + ": it holds " + foreign +
+                    ", which is not the game's (fresh removes only the store, the save files, kept-aside "
+                    "copies and temporary files)";
+            return false;
+        }
+    }
 
     World::Reset();
     Prefs::ResetForTests();  // detach without saving: everything goes
+    Random::ClearForced();
     fs::create_directories(folder, ec);
     for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
          it.increment(ec)) {
@@ -363,6 +449,8 @@ bool Driver::Fresh(std::string& error) {
         if (rm) error = "cannot remove " + it->path().string() + " (" + rm.message() + ")";
     }
     if (ec) error = "cannot list " + folder.string() + " (" + ec.message() + ")";
+    written_.clear();
+    madeDirs_.clear();
     Bindings::ResetStatics();
     BeginRun();
     return error.empty();
@@ -395,6 +483,9 @@ bool Driver::Scene(const Args& a, std::string& error) {
 bool Driver::Steps(const Args& a, std::string& error) {
     int n = 0;
     if (a.size() != 1 || !ParseInt32(a[0], n) || n < 0) return Err(error, Usage("steps N (N >= 0)"));
+    if (n > kMaxSteps)
+        return Err(error, std::to_string(n) + " steps is more than a game week (" +
+                              std::to_string(kMaxSteps) + " steps of 0.02 s)");
     long long target = Session::FixedSteps() + n;
     for (long long frames = 0; Session::FixedSteps() < target; ++frames) {
         if (Time::timeScale() == 0) return Err(error, "no fixed step runs at time scale 0");
@@ -408,6 +499,7 @@ bool Driver::Steps(const Args& a, std::string& error) {
 bool Driver::Wait(const Args& a, std::string& error) {
     double seconds = 0;
     if (a.size() != 1 || !ParseAmount(a[0], seconds)) return Err(error, Usage("wait SECONDS (>= 0)"));
+    if (seconds > kMaxSeconds) return Err(error, TooLong(a[0]));
     if (!Session::RunSeconds(seconds))
         return Err(error, "gave up: game time hardly moves at this time scale");
     return true;
@@ -479,8 +571,12 @@ bool Driver::Write(const Args& a, std::string& error) {
     if (!DataFilePath(a[0], file, error)) return false;
     if (TouchesOpenStore(file)) return Err(error, "the store is open on " + a[0] + "; quit first");
     std::error_code ec;
+    fs::path folder = Canonical(DataFolder::Path());
+    for (fs::path dir = file.parent_path(); IsOrUnder(dir, folder) && dir != folder; dir = dir.parent_path())
+        if (!fs::exists(dir, ec)) madeDirs_.insert(Canonical(dir));
     fs::create_directories(file.parent_path(), ec);
     if (!WriteFileAtomic(file, a[1])) return Err(error, "cannot write " + file.string());
+    written_.insert(Canonical(file));
     return true;
 }
 
@@ -557,6 +653,26 @@ bool Driver::Call(const Args& a, std::string& error) {
     return true;
 }
 
+bool Driver::Draws(const Args& a, std::string& error) {
+    if (a.empty()) return Err(error, Usage("draws V1 V2 ..."));
+    std::vector<double> values;
+    for (const std::string& w : a) {
+        double v = 0;
+        if (!ParseNumber(w, v)) return Err(error, "\"" + w + "\" is not a number");
+        values.push_back(v);
+    }
+    Random::Force(values);
+    return true;
+}
+
+bool Driver::DestroyObject(const Args& a, std::string& error) {
+    if (a.size() != 1) return Err(error, Usage("destroy OBJECT"));
+    Object* o = ResolveObject(a[0], error);
+    if (!o) return false;
+    World::Destroy(o);
+    return true;
+}
+
 bool Driver::Raise(const Args& a, std::string& error) {
     if (a.size() != 1) return Err(error, Usage("raise Class.Event"));
     Event* ev = Events::Find(a[0]);
@@ -592,6 +708,7 @@ bool Driver::Dump(const Args& a, std::string& error) {
 bool Driver::Monkey(const Args& a, std::string& error) {
     double seconds = 0;
     if (a.size() != 1 || !ParseAmount(a[0], seconds)) return Err(error, Usage("monkey SECONDS"));
+    if (seconds > kMaxSeconds) return Err(error, TooLong(a[0]));
     // Its own generator: the game's draws stay what they would be without the monkey.
     std::mt19937_64 rng(seed_ * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(++monkeys_));
     auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
@@ -671,6 +788,7 @@ Check Driver::Expect(const Args& a) {
     if (kind == "global") return ExpectStatic(rest.empty() ? "" : "Globals." + rest[0], rest);
     if (kind == "static") return ExpectStatic(rest.empty() ? "" : rest[0], rest);
     if (kind == "field") return ExpectField(rest);
+    if (kind == "raised") return ExpectRaised(rest);
     if (kind == "call") return ExpectCall(rest);
     if (kind == "active" || kind == "inactive") return ExpectActive(kind == "active", rest);
     if (kind == "count") return ExpectCount(rest);
@@ -697,12 +815,28 @@ Check Driver::ExpectPref(const Args& a) {
                  : "absent";
         return Held(type.has_value() == (a[1] == "present"), found);
     }
-    if (a.size() != 3) return CannotRun(Usage("expect pref KEY OP VALUE | expect pref KEY absent|present"));
+    if (a.size() == 3 && a[1] == "contains") {
+        auto value = PrefValueText(a[0]);
+        if (!value) return Held(false, "absent");
+        return Held(value->find(a[2]) != std::string::npos, *value);
+    }
+    if (a.size() != 3)
+        return CannotRun(
+            Usage("expect pref KEY OP VALUE | expect pref KEY absent|present | "
+                  "expect pref KEY contains \"TEXT\""));
     std::string error;
     if (!WantOp(a[1], error)) return CannotRun(error);
     auto value = PrefValueText(a[0]);
     if (!value) return Held(false, "absent");
     return Compared(*value, a[1], a[2]);
+}
+
+Check Driver::ExpectRaised(const Args& a) {
+    if (a.size() != 3) return CannotRun(Usage("expect raised Class.Event OP N"));
+    std::string error;
+    if (!WantOp(a[1], error)) return CannotRun(error);
+    if (!Events::Find(a[0])) return CannotRun("no event " + a[0] + " is registered");
+    return Compared(std::to_string(Events::RaiseCount(a[0])), a[1], a[2]);
 }
 
 Check Driver::ExpectPrefsCount(const Args& a) {
@@ -732,6 +866,8 @@ Check Driver::ExpectField(const Args& a) {
     if (!FieldTarget(a.size() == 4 ? a[0] : std::string(), a.size() == 4 ? a[1] : a[0], t, error) ||
         !ReadTarget(t, found, error))
         return CannotRun(error);
+    if (t.place && !t.length && reflect::Deref(t.place).type == reflect::TypeOf<Color>())
+        return ComparedColor(found, op, a.back());
     return Compared(found, op, a.back());
 }
 
@@ -765,8 +901,13 @@ Check Driver::ExpectCount(const Args& a) {
     std::string error;
     if (!WantOp(a[1], error)) return CannotRun(error);
     std::size_t n = 0;
-    for (Object* o : World::FindAllNamed(a[0]))
-        if (!o->IsDestroying()) ++n;
+    if (a[0].rfind("tag:", 0) == 0) {
+        for (Object* o : World::FindAllWithTag(std::string_view(a[0]).substr(4)))
+            if (!o->IsDestroying()) ++n;
+    } else {
+        for (Object* o : World::FindAllNamed(a[0]))
+            if (!o->IsDestroying()) ++n;
+    }
     return Compared(std::to_string(n), a[1], a[2]);
 }
 
@@ -794,6 +935,7 @@ Check Driver::ExpectProp(const Args& a) {
     } else {
         return CannotRun("no property \"" + prop + "\" is known");
     }
+    if (prop == "color") return ComparedColor(value, a[2], a[3]);
     return Compared(value, a[2], a[3]);
 }
 

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ namespace engine::script {
 struct DriverOptions {
     std::uint64_t seed = 1;
     std::ostream* out = nullptr;  // results and dumps; standard output when null
+    // The data folder is the run's own scratch folder: `fresh` may empty it whatever it holds.
+    bool scratchFolder = false;
 };
 
 class Driver {
@@ -88,6 +91,9 @@ private:
     bool Del(const Args& a, std::string& error);
     bool SetStatic(const std::string& name, const Args& a, std::string& error);
     bool SetField(const Args& a, std::string& error);
+    bool Draws(const Args& a, std::string& error);
+    bool DestroyObject(const Args& a, std::string& error);
+    std::string ForeignEntry(const std::filesystem::path& dir) const;
     bool Write(const Args& a, std::string& error);
     bool Remove(const Args& a, std::string& error);
     bool Call(const Args& a, std::string& error);
@@ -100,6 +106,7 @@ private:
     Check ExpectPrefsCount(const Args& a);
     Check ExpectStatic(const std::string& name, const Args& a);
     Check ExpectField(const Args& a);
+    Check ExpectRaised(const Args& a);
     Check ExpectCall(const Args& a);
     Check ExpectActive(bool wantActive, const Args& a);
     Check ExpectCount(const Args& a);
@@ -121,6 +128,11 @@ private:
     int runs_ = 0;
     int monkeys_ = 0;
     std::string runMarker_;
+    bool scratch_ = false;
+    // What this script wrote into the data folder (files, and folders it made for them):
+    // `fresh` may remove those too.
+    std::set<std::filesystem::path> written_;
+    std::set<std::filesystem::path> madeDirs_;
 };
 
 // A file named by a script, inside the data folder: a relative path that does not

@@ -351,6 +351,7 @@ bool ReadTarget(const Target& t, std::string& text, std::string& error) {
             return Err(error, "a list of " + std::to_string(p.type->size(p.ptr)) +
                                   " entries: name one as [i], or its length with #");
         case Kind::Record:
+            if (p.type->format) return text = p.type->format(p.ptr), true;  // a colour as RRGGBBAA
             return Err(error, "a record: name one of its members (" + reflect::MemberNames(*p.type) + ")");
         default:
             if (!p.type->format) return Err(error, "this value can't be read");
@@ -394,6 +395,10 @@ bool WriteTarget(const Target& t, std::string_view value, std::string& error) {
         case Kind::List:
             return Err(error, "a list can't be set: set one entry as [i]");
         case Kind::Record:
+            if (p.type->parse) {
+                if (p.type->parse(p.ptr, value)) return true;
+                return Err(error, Quoted(value) + " is not a value for it (RRGGBB or RRGGBBAA)");
+            }
             return Err(error, "a record can't be set: set one of its members (" +
                                   reflect::MemberNames(*p.type) + ")");
         default:

@@ -27,6 +27,7 @@ public:
     }
 
     void ReportScore(long long score, std::string_view boardId, ResultFn done) override {
+        Given(std::string(boardId), score);
         bool ok = IsSignedIn() && !boardId.empty() && Store(std::string(boardId), score);
         Deliver([done = std::move(done), ok] {
             if (done) done(ok);
@@ -48,7 +49,7 @@ public:
                 s.boardId = result.boardId;
                 s.playerId = PlayerId();
                 s.value = *v;
-                s.formattedValue = std::to_string(*v);
+                s.formattedValue = Formatted(result.boardId, *v);
                 s.rank = 1;
                 result.scores.push_back(s);
                 result.playerScore = s;
@@ -82,6 +83,10 @@ protected:
     // Keeps the better score; false when it could not be kept.
     virtual bool Store(const std::string& boardId, long long score) = 0;
     virtual void Present() {}
+    // A score as the service formats it.
+    virtual std::string Formatted(const std::string& /*boardId*/, long long v) { return std::to_string(v); }
+    // Every score reported, before it is checked.
+    virtual void Given(const std::string& /*boardId*/, long long /*score*/) {}
 
 private:
     void Deliver(std::function<void()> fn) {
@@ -198,7 +203,25 @@ protected:
     bool Store(const std::string& boardId, long long score) override {
         auto [it, added] = device_.boardScores.emplace(boardId, score);
         if (!added && it->second < score) it->second = score;
+        // A kept new score replaces a text the script set.
+        if (it->second == score)
+            if (auto t = device_.boardTexts.find(boardId); t != device_.boardTexts.end())
+                device_.boardTexts.erase(t);
         return true;
+    }
+
+    std::string Formatted(const std::string& boardId, long long v) override {
+        auto it = device_.boardTexts.find(boardId);
+        return it == device_.boardTexts.end() ? std::to_string(v) : it->second;
+    }
+
+    void Given(const std::string& boardId, long long score) override {
+        device_.lastReported[boardId] = score;
+    }
+
+    void ResetRun() override {
+        GameServiceCore::ResetRun();
+        device_.lastReported.clear();
     }
 
 private:

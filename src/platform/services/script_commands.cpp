@@ -53,9 +53,13 @@ bool DeviceCommand(const Args& args, std::string& error) {
     const std::string& value = args[1];
     bool ok = true;
     if (key == "score") {
+        // The text the service returns as the player's score; a whole number is also the
+        // score itself, anything else stands beside a score of 0 (the game parses the text).
+        if (args.size() != 3) return Usage(error, "device score BOARD TEXT");
         long long n = 0;
-        if (args.size() != 3 || !ParseNumber(args[2], n)) return Usage(error, "device score BOARD VALUE");
+        if (!ParseNumber(args[2], n)) n = 0;
         d.boardScores[value] = n;
+        d.boardTexts[value] = args[2];
         return true;
     }
     if (args.size() != 2) return Usage(error, "device " + key + " VALUE");
@@ -89,9 +93,13 @@ bool DeviceCommand(const Args& args, std::string& error) {
         d.adId = value;
     } else if (key == "signed-in") {
         ok = ParseBool(value, d.signedIn);
-    } else if (key == "auth") {
-        if (value != "ok" && value != "fail") return Usage(error, "device auth ok|fail");
+    } else if (key == "auth" || key == "sign-in") {
+        if (value != "ok" && value != "fail") return Usage(error, "device sign-in ok|fail");
         d.authSucceeds = value == "ok";
+    } else if (key == "ads") {
+        if (value != "supported" && value != "unsupported")
+            return Usage(error, "device ads supported|unsupported");
+        d.adsSupported = value == "supported";
     } else if (key == "ad") {
         if (value == "finished")
             d.adOutcome = AdShowState::Finished;
@@ -131,9 +139,44 @@ bool AnyContains(const std::vector<std::string>& texts, const std::string& want,
     return false;
 }
 
+// answer "ACTION": picks that action of the alert on screen now.
+bool AnswerCommand(const Args& args, std::string& error) {
+    if (args.size() != 1) return Usage(error, "answer \"ACTION\"");
+    AlertService& alerts = Services::Alerts();
+    const AlertRequest* open = alerts.Current();
+    if (!open) {
+        error = "no alert is on screen";
+        return false;
+    }
+    std::string titles;
+    for (std::size_t i = 0; i < open->actions.size(); ++i) {
+        if (open->actions[i].title == args[0]) return alerts.Choose(static_cast<int>(i));
+        titles += (titles.empty() ? "" : ", ") + ("\"" + open->actions[i].title + "\"");
+    }
+    error = "the alert \"" + open->title + "\" has no action \"" + args[0] + "\" (it has " +
+            (titles.empty() ? std::string("none") : titles) + ")";
+    return false;
+}
+
+// expect score BOARD OP VALUE: the last score the test game service was given for the board.
+bool ExpectScore(const Args& args, std::string& found, std::string& error) {
+    if (args.size() != 3 || !script::IsCompareOp(args[1])) return Usage(error, "expect score BOARD OP VALUE");
+    if (!TestFormsOnly(error)) return false;
+    const auto& given = Services::Test().lastReported;
+    auto it = given.find(args[0]);
+    if (it == given.end()) {
+        found = "no score given to " + args[0];
+        return false;
+    }
+    found = std::to_string(it->second);
+    return script::Compare(found, args[1], args[2]);
+}
+
 }  // namespace
 
 void RegisterScriptCommands() {
+    script::RegisterCommand("answer", AnswerCommand);
+    script::RegisterExpect("score", ExpectScore);
     script::RegisterCommand("remote", [](const Args& args, std::string& error) {
         if (args.size() != 2) return Usage(error, "remote KEY VALUE");
         Services::Test().remoteStaged[args[0]] = RemoteValueFromWord(args[1]);

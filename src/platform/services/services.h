@@ -38,6 +38,11 @@ struct TestDevice {
     bool signedIn = false;
     bool authSucceeds = true;
     std::map<std::string, long long, std::less<>> boardScores;
+    // The text a board's score comes as when it was set as text (`device score BOARD TEXT`);
+    // else its digits.
+    std::map<std::string, std::string, std::less<>> boardTexts;
+    // The last score given to each board (reported, whether it was kept or not).
+    std::map<std::string, long long, std::less<>> lastReported;
     bool adsSupported = true;
     bool adLoadFails = false;
     AdShowState adOutcome = AdShowState::Finished;
