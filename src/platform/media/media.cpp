@@ -1,7 +1,10 @@
 #include "platform/media/media.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -30,6 +33,43 @@ bool ExpectVolume(const script::Args& args, std::string& found, std::string& err
     return script::Compare(found, args[i], args[i + 1]);
 }
 
+// The clips started since the run began, in order, for "expect sound". A voice is seen
+// while it sounds: each frame before the voices move on, and again at the check.
+struct StartedClips {
+    std::vector<std::string> names;
+    std::vector<std::uint64_t> known;  // the voices seen at the last look
+};
+StartedClips& Started() {
+    static StartedClips s;
+    return s;
+}
+
+void NoteStartedVoices() {
+    auto& s = Started();
+    std::vector<std::uint64_t> now;
+    for (const Voice& v : AudioMixer::Voices()) {
+        now.push_back(v.id);
+        if (std::find(s.known.begin(), s.known.end(), v.id) == s.known.end() && v.clip)
+            s.names.push_back(v.clip->name);
+    }
+    s.known = std::move(now);
+}
+
+// expect sound "CLIP": a clip of that name started since the run began.
+bool ExpectSound(const script::Args& args, std::string& found, std::string& error) {
+    if (args.size() != 1) {
+        error = "usage: expect sound \"CLIP\"";
+        return false;
+    }
+    NoteStartedVoices();
+    const auto& names = Started().names;
+    if (std::find(names.begin(), names.end(), args[0]) != names.end()) return found = args[0], true;
+    found.clear();
+    for (const auto& n : names) found += (found.empty() ? "" : ", ") + n;
+    if (found.empty()) found = "no sound since the run began";
+    return false;
+}
+
 }  // namespace
 
 void InstallMedia() {
@@ -39,13 +79,16 @@ void InstallMedia() {
     World::AddSystem(Phase::Animate, [] {
         Animation::AdvanceAll();
         Animator::AdvanceAll();
+        NoteStartedVoices();
         AudioMixer::Advance(Time::unscaledDeltaTime());
     });
     World::AddSystem(Phase::Reset, [] {
         AudioMixer::StopAll();
         AudioListener::volume = 1;
+        Started() = {};
     });
     script::RegisterExpect("volume", ExpectVolume);
+    script::RegisterExpect("sound", ExpectSound);
 }
 
 }  // namespace engine

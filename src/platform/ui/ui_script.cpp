@@ -1,11 +1,17 @@
 // Script commands of the UI and input: taps, presses, releases and drags through real hit
-// testing, and the checks of texts and widget properties.
+// testing, show and hide by the toolkit's rule, the checks of texts, of the selected
+// object and of widget properties, and the widgets' own fields for `field` and
+// `expect field` ("UILabel.text", "UISprite.spriteName", "UIButton.isEnabled", ...).
 #include <cmath>
 #include <string>
 
+#include "platform/core/bindings.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/media/animation.h"
+#include "platform/media/audio.h"
 #include "platform/script/script_registry.h"
+#include "platform/ui/markup.h"
 #include "platform/ui/ui.h"
 
 namespace engine {
@@ -50,11 +56,20 @@ void PointerFrame(Vec2 at, bool down) {
     World::Frame(kFrame);
 }
 
+bool OnCanvas(Vec2 at) {
+    return at.x >= 0 && at.y >= 0 && at.x <= kVirtualWidth && at.y <= kVirtualHeight;
+}
+
+// A player can only tap what lies on the screen.
+bool OffScreen(const std::string& what, Vec2 at, std::string& error) {
+    if (OnCanvas(at)) return false;
+    error =
+        what + " is off the screen at (" + script::FormatFloat(at.x) + ", " + script::FormatFloat(at.y) + ")";
+    return true;
+}
+
 // Says in the log why a tap on the object will not reach it.
 void NoteBlocked(const std::string& what, const Object& target, Vec2 at) {
-    if (at.x < 0 || at.y < 0 || at.x > kVirtualWidth || at.y > kVirtualHeight)
-        Log::Info(what + ": off the screen at (" + script::FormatFloat(at.x) + ", " +
-                  script::FormatFloat(at.y) + ")");
     Object* hit = Input::HitTest(at);
     if (hit == &target) return;
     auto* own = target.GetComponent<BoxCollider>();
@@ -71,6 +86,7 @@ bool Tap(const Args& a, std::string& error) {
     Object* o = ActiveObject(a[0], error);
     if (!o) return false;
     Vec2 at = CentreOf(*o);
+    if (OffScreen(a[0], at, error)) return false;
     NoteBlocked("tap " + a[0], *o, at);
     PointerFrame(at, true);
     PointerFrame(at, false);
@@ -83,8 +99,18 @@ bool PressOrRelease(const Args& a, std::string& error, bool down) {
     if (!o) return false;
     if (!down && !Input::PointerHeld()) return Fail(error, "the pointer is not pressed");
     Vec2 at = CentreOf(*o);
+    if (down && OffScreen(a[0], at, error)) return false;
     if (down) NoteBlocked("press " + a[0], *o, at);
     PointerFrame(at, down);
+    return true;
+}
+
+// show OBJECT / hide OBJECT: the toolkit's show rule, as the game opens and closes panels.
+bool ShowOrHide(const Args& a, std::string& error, bool show) {
+    if (a.size() != 1) return Fail(error, show ? "usage: show OBJECT" : "usage: hide OBJECT");
+    Object* o = script::ResolveObject(a[0], error);
+    if (!o) return false;
+    UITools::SetActive(o, show);
     return true;
 }
 
@@ -137,6 +163,15 @@ bool ExpectText(const Args& a, std::string& found, std::string& error) {
     return script::Compare(found, a[1], a[2]);
 }
 
+bool ExpectSelected(const Args& a, std::string& found, std::string& error) {
+    if (a.size() != 1) return Fail(error, "usage: expect selected OBJECT");
+    Object* want = script::ResolveObject(a[0], error);
+    if (!want) return false;
+    Object* selected = UICamera::selectedObject();
+    found = selected ? selected->PathName() : "nothing selected";
+    return selected == want;
+}
+
 using Getter = bool (*)(Object& o, std::string& value, std::string& error);
 
 void Prop(const char* name, Getter get) {
@@ -180,10 +215,87 @@ bool PropAlpha(Object& o, std::string& v, std::string& e) {
     return true;
 }
 
+// RRGGBBAA; `expect prop OBJECT color == RRGGBB` compares the colour alone (the
+// driver's property check cuts the found text to the length written).
 bool PropColor(Object& o, std::string& v, std::string& e) {
-    auto* w = o.GetComponent<UIWidget>();
+    UIWidget* w = nullptr;
+    for (auto& c : o.components())
+        if (!c->IsDead())
+            if ((w = dynamic_cast<UIWidget*>(c.get()))) break;
     if (!w) return Fail(e, o.name + " has no widget");
     v = ColorToHex(w->color);
+    return true;
+}
+
+UIWidget* WidgetOn(Object& o) {
+    for (auto& c : o.components())
+        if (!c->IsDead())
+            if (auto* w = dynamic_cast<UIWidget*>(c.get())) return w;
+    return nullptr;
+}
+
+bool PropWidth(Object& o, std::string& v, std::string& e) {
+    UIWidget* w = WidgetOn(o);
+    if (!w) return Fail(e, o.name + " has no widget");
+    v = script::FormatFloat(w->width);
+    return true;
+}
+
+bool PropHeight(Object& o, std::string& v, std::string& e) {
+    UIWidget* w = WidgetOn(o);
+    if (!w) return Fail(e, o.name + " has no widget");
+    v = script::FormatFloat(w->height);
+    return true;
+}
+
+bool PropLx(Object& o, std::string& v, std::string&) {
+    v = script::FormatFloat(o.localPosition.x);
+    return true;
+}
+bool PropLy(Object& o, std::string& v, std::string&) {
+    v = script::FormatFloat(o.localPosition.y);
+    return true;
+}
+bool PropSx(Object& o, std::string& v, std::string&) {
+    v = script::FormatFloat(o.localScale.x);
+    return true;
+}
+bool PropSy(Object& o, std::string& v, std::string&) {
+    v = script::FormatFloat(o.localScale.y);
+    return true;
+}
+bool PropRy(Object& o, std::string& v, std::string&) {
+    v = script::FormatFloat(o.localEulerAngles.y);
+    return true;
+}
+bool PropRz(Object& o, std::string& v, std::string&) {
+    v = script::FormatFloat(o.localEulerAngles.z);
+    return true;
+}
+
+// Mirrored left to right: a negative x scale on the object or above it.
+bool PropFlipX(Object& o, std::string& v, std::string&) {
+    v = Bool(o.lossyScale().x < 0);
+    return true;
+}
+
+bool PropClip(Object& o, std::string& v, std::string& e) {
+    auto* a = o.GetComponent<AudioSource>();
+    if (!a) return Fail(e, o.name + " has no audio source");
+    v = a->clip;
+    return true;
+}
+
+// A tween, an animation or a sound of the object runs now.
+bool PropPlaying(Object& o, std::string& v, std::string&) {
+    bool playing = false;
+    for (auto& c : o.components()) {
+        if (c->IsDead()) continue;
+        if (auto* t = dynamic_cast<UITweener*>(c.get())) playing |= t->enabled && o.activeInHierarchy();
+        if (auto* an = dynamic_cast<Animation*>(c.get())) playing |= an->IsPlaying();
+        if (auto* s = dynamic_cast<AudioSource*>(c.get())) playing |= s->isPlaying();
+    }
+    v = Bool(playing);
     return true;
 }
 
@@ -237,6 +349,138 @@ bool PropFontSize(Object& o, std::string& v, std::string& e) {
     return true;
 }
 
+// The fields every widget class shows to scripts.
+template <class W>
+void WidgetFields() {
+    Bindings::FieldOf<W, &UIWidget::width>("width");
+    Bindings::FieldOf<W, &UIWidget::height>("height");
+    Bindings::FieldOf<W, &UIWidget::color>("color");
+    Bindings::FieldOf<W, &UIWidget::depth>("depth");
+    Bindings::FieldOf<W, &UIWidget::pivot>("pivot");
+    Bindings::FieldOf<W, &Behaviour::enabled>("enabled");
+    Bindings::ComputedField(
+        std::string(W::kClassName) + ".alpha",
+        [](Behaviour& b) { return script::FormatFloat(static_cast<W&>(b).alpha()); },
+        [](Behaviour& b, std::string_view s) {
+            double v = 0;
+            if (!script::ParseNumber(s, v)) return false;
+            static_cast<W&>(b).SetAlpha(static_cast<float>(v));
+            return true;
+        });
+}
+
+template <class S>
+void SpriteFields() {
+    WidgetFields<S>();
+    Bindings::FieldOf<S, &SpriteWidget::spriteName>("spriteName");
+    Bindings::FieldOf<S, &SpriteWidget::flipY>("flipY");
+    Bindings::ComputedField(
+        std::string(S::kClassName) + ".fillAmount",
+        [](Behaviour& b) { return script::FormatFloat(static_cast<S&>(b).fillAmount()); },
+        [](Behaviour& b, std::string_view s) {
+            double v = 0;
+            if (!script::ParseNumber(s, v)) return false;
+            static_cast<S&>(b).SetFillAmount(static_cast<float>(v));
+            return true;
+        });
+}
+
+template <class T>
+void TextFields() {
+    WidgetFields<T>();
+    Bindings::FieldOf<T, &TextWidget::text>("text");
+    Bindings::FieldOf<T, &TextWidget::fontSize>("fontSize");
+    Bindings::FieldOf<T, &TextWidget::alignment>("alignment");
+}
+
+template <class T>
+void TweenFields() {
+    Bindings::FieldOf<T, &T::from>("from");
+    Bindings::FieldOf<T, &T::to>("to");
+    Bindings::FieldOf<T, &UITweener::duration>("duration");
+    Bindings::FieldOf<T, &UITweener::delay>("delay");
+    Bindings::FieldOf<T, &UITweener::style>("style");
+    Bindings::FieldOf<T, &UITweener::ignoreTimeScale>("ignoreTimeScale");
+    Bindings::FieldOf<T, &UITweener::tweenGroup>("tweenGroup");
+    Bindings::FieldOf<T, &Behaviour::enabled>("enabled");
+    Bindings::ComputedField(std::string(T::kClassName) + ".tweenFactor", [](Behaviour& b) {
+        return script::FormatFloat(static_cast<T&>(b).tweenFactor());
+    });
+}
+
+void RegisterWidgetFields() {
+    reflect::EnumNames<TextAnchor>({{TextAnchor::UpperLeft, "UpperLeft"},
+                                    {TextAnchor::UpperCenter, "UpperCenter"},
+                                    {TextAnchor::UpperRight, "UpperRight"},
+                                    {TextAnchor::MiddleLeft, "MiddleLeft"},
+                                    {TextAnchor::MiddleCenter, "MiddleCenter"},
+                                    {TextAnchor::MiddleRight, "MiddleRight"},
+                                    {TextAnchor::LowerLeft, "LowerLeft"},
+                                    {TextAnchor::LowerCenter, "LowerCenter"},
+                                    {TextAnchor::LowerRight, "LowerRight"}});
+    reflect::EnumNames<UITweener::Style>({{UITweener::Style::Once, "Once"},
+                                          {UITweener::Style::Loop, "Loop"},
+                                          {UITweener::Style::PingPong, "PingPong"}});
+    Bindings::Field<&UIPanel::depth>("depth");
+    Bindings::Field<&UIPanel::alpha>("alpha");
+    WidgetFields<UIWidget>();
+    SpriteFields<UISprite>();
+    SpriteFields<UI2DSprite>();
+    SpriteFields<Image>();
+    SpriteFields<SpriteRenderer>();
+    Bindings::Field<&SpriteRenderer::sortingOrder>("sortingOrder");
+    Bindings::Field<&SpriteRenderer::sortingLayerName>("sortingLayerName");
+    TextFields<UILabel>();
+    Bindings::Field<&UILabel::supportEncoding>("supportEncoding");
+    TextFields<Text>();
+    Bindings::Field<&Text::supportRichText>("supportRichText");
+    TextFields<WorldText>();
+    Bindings::Field<&WorldText::sortingOrder>("sortingOrder");
+    Bindings::Field<&WorldText::sortingLayerName>("sortingLayerName");
+    Bindings::Field<&UIButton::isEnabled>("isEnabled");
+    Bindings::Field<&UIButton::disabledColor>("disabledColor");
+    Bindings::FieldOf<UIButton, &Behaviour::enabled>("enabled");
+    Bindings::ComputedField(
+        "UIButton.normalSprite", [](Behaviour& b) { return static_cast<UIButton&>(b).normalSprite(); },
+        [](Behaviour& b, std::string_view s) {
+            static_cast<UIButton&>(b).SetNormalSprite(s);
+            return true;
+        });
+    Bindings::Field<&Button::interactable>("interactable");
+    Bindings::FieldOf<Button, &Behaviour::enabled>("enabled");
+    TweenFields<TweenPosition>();
+    Bindings::Field<&TweenPosition::worldSpace>("worldSpace");
+    TweenFields<TweenRotation>();
+    TweenFields<TweenScale>();
+    TweenFields<TweenAlpha>();
+    TweenFields<TweenColor>();
+    Bindings::Field<&UIPlayTween::tweenTarget>("tweenTarget");
+    Bindings::Field<&UIPlayTween::tweenGroup>("tweenGroup");
+    Bindings::Field<&UIPlayTween::includeChildren>("includeChildren");
+    Bindings::Field<&UIGrid::cellWidth>("cellWidth");
+    Bindings::Field<&UIGrid::cellHeight>("cellHeight");
+    Bindings::Field<&UIGrid::maxPerLine>("maxPerLine");
+    Bindings::Field<&UIGrid::hideInactive>("hideInactive");
+    Bindings::Field<&UIScrollView::viewSize>("viewSize");
+    Bindings::Field<&UIScrollView::disableDragIfFits>("disableDragIfFits");
+    Bindings::Field<&ScrollRect::content>("content");
+    Bindings::Field<&ScrollRect::vertical>("vertical");
+    Bindings::Field<&ScrollRect::horizontal>("horizontal");
+    Bindings::Field<&BoxCollider::center>("center");
+    Bindings::Field<&BoxCollider::size>("size");
+    Bindings::FieldOf<BoxCollider, &Behaviour::enabled>("enabled");
+    Bindings::FieldOf<BoxCollider2D, &BoxCollider::center>("center");
+    Bindings::FieldOf<BoxCollider2D, &BoxCollider::size>("size");
+    Bindings::FieldOf<BoxCollider2D, &Behaviour::enabled>("enabled");
+    Bindings::Field<&Animation::clips>("clips");
+    Bindings::Field<&Animation::playAutomatically>("playAutomatically");
+    Bindings::Field<&AudioSource::clip>("clip");
+    Bindings::Field<&AudioSource::volume>("volume");
+    Bindings::Field<&AudioSource::loop>("loop");
+    Bindings::Field<&AudioSource::mute>("mute");
+    Bindings::Field<&AudioSource::playOnAwake>("playOnAwake");
+}
+
 }  // namespace
 
 void InstallUiScriptCommands() {
@@ -246,7 +490,10 @@ void InstallUiScriptCommands() {
     script::RegisterCommand("release",
                             [](const Args& a, std::string& e) { return PressOrRelease(a, e, false); });
     script::RegisterCommand("drag", Drag);
+    script::RegisterCommand("show", [](const Args& a, std::string& e) { return ShowOrHide(a, e, true); });
+    script::RegisterCommand("hide", [](const Args& a, std::string& e) { return ShowOrHide(a, e, false); });
     script::RegisterExpect("text", ExpectText);
+    script::RegisterExpect("selected", ExpectSelected);
     Prop("text", PropText);
     Prop("sprite", PropSprite);
     Prop("fill", PropFill);
@@ -257,6 +504,18 @@ void InstallUiScriptCommands() {
     Prop("collider", PropCollider);
     Prop("depth", PropDepth);
     Prop("fontsize", PropFontSize);
+    Prop("width", PropWidth);
+    Prop("height", PropHeight);
+    Prop("lx", PropLx);
+    Prop("ly", PropLy);
+    Prop("sx", PropSx);
+    Prop("sy", PropSy);
+    Prop("ry", PropRy);
+    Prop("rz", PropRz);
+    Prop("flipx", PropFlipX);
+    Prop("clip", PropClip);
+    Prop("playing", PropPlaying);
+    RegisterWidgetFields();
 }
 
 }  // namespace engine
