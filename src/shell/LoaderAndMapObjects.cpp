@@ -2,6 +2,7 @@
 #include <array>
 
 #include "platform/core/world.h"
+#include "platform/save/prefs.h"
 #include "platform/services/service_settings.h"
 #include "platform/ui/ui.h"
 #include "shell/AgreementPopup.h"
@@ -48,12 +49,13 @@ engine::Text* PopupText(Object* parent, std::string name, std::string text, Vec2
 
 engine::Button* PopupButton(Object* parent, std::string name, std::string caption, Vec2 pos,
                             const PopupMetrics& m, engine::Behaviour* target, std::string_view method,
-                            engine::BindArgs args = {}) {
-    engine::Button* b = engine::MakeEngineButton(parent, std::move(name), "ButtonYellow", pos, m.buttonSize,
-                                                 target, method, std::move(args), 3);
+                            engine::BindArgs args = {}, bool plain = false) {
+    engine::Button* b =
+        engine::MakeEngineButton(parent, std::move(name), plain ? "ButtonGrey" : "ButtonYellow", pos,
+                                 m.buttonSize, target, method, std::move(args), 3);
     engine::Text* label =
         PopupText(b->gameObject(), "Label", std::move(caption), {0, 0}, m.buttonSize, m.button, 4);
-    label->color = kInk;
+    label->color = plain ? kPaper : kInk;
     return b;
 }
 
@@ -94,7 +96,7 @@ Object* AgreementLayout(Object* parent, const std::string& name, const PopupMetr
     PopupText(layout, "Body", body, At(m, 0, 120), wide ? Vec2{2200, 700} : Vec2{920, 560}, m.body, 2);
     PopupButton(layout, "AgreeBtn", "Agree", wide ? Vec2{420, -480} : Vec2{220, -370}, m, popup, "Agree");
     PopupButton(layout, "DisagreeBtn", "Disagree", wide ? Vec2{-420, -480} : Vec2{-220, -370}, m, popup,
-                "Disagree");
+                "Disagree", {}, true);
     return layout;
 }
 
@@ -187,8 +189,6 @@ constexpr float kBgHeight = 10.5f;
 constexpr std::array<float, 5> kCardX{-10.2f, -6.8f, -3.4f, 0.0f, 3.4f};
 constexpr float kCardY = -0.4f;
 constexpr Vec2 kCardSize{3.0f, 4.4f};
-constexpr std::array<const char*, 5> kDistrictNames{"Old Town", "Riverside", "Bakers' Row", "Harbour",
-                                                    "Green Hills"};
 // Each district's card colour.
 constexpr std::array<Color, 5> kCardTint{{{0.55f, 1.0f, 0.6f, 1},
                                           {0.55f, 0.8f, 1.0f, 1},
@@ -349,6 +349,11 @@ void BuildMap() {
     engine::MakeSprite(ui, "CashIcon", "cash", {-880, 490}, {70, 70}, 1);
     map->moneyLbl = engine::MakeLabel(ui, "moneyLbl", "0", {-700, 490}, {260, 70}, 40, 1);
     map->moneyLbl->alignment = engine::TextAnchor::MiddleLeft;
+    engine::MakeSprite(ui, "LevelIcon", "LevelIcon", {640, 490}, {70, 70}, 1);
+    engine::UILabel* level =
+        engine::MakeLabel(ui, "MapLevelLbl", "Level " + std::to_string(engine::Prefs::GetInt("Level", 0)),
+                          {790, 490}, {220, 70}, 40, 1);
+    level->alignment = engine::TextAnchor::MiddleLeft;
 
     Object* overlay = World::CreateObject("loaderScreenGO", ui);
     overlay->AddComponent<engine::UIPanel>()->depth = 50;

@@ -59,6 +59,8 @@ Object* AddLoadingScreen(RoomContext& ctx) {
 
     Object* screen = World::CreateObject("loadingScreenGO", ui);
     screen->AddComponent<engine::UIPanel>()->depth = 90;
+    // An opaque back: the room being built never shows through the picture.
+    engine::MakeImage(screen, "LoadingBack", "", {0, 0}, {1920, 1080}, 0)->color = {0.06f, 0.06f, 0.08f, 1};
     engine::Image* image =
         engine::MakeImage(screen, "ImageFull", "LoadingBackgroundAndroid", {0, 0}, {1920, 1080}, 0);
     engine::AddCollider(image->gameObject());
@@ -242,6 +244,15 @@ void AddRoomMenus(RoomContext& ctx) {
     toMap->isThisPlaxBtn = GoToMapBtn::IsThisPlaxBtn::yes;
     mapBtn->onClick.Bind(toMap, "GoToMapSceneBtn");
     CaptionButton(shop, "SettingsBtn", "Settings", {-660, -470}, {200, 110}, settings, "OpenSettings");
+    // Where the player is: the district's number and name.
+    if (ctx.district >= 1 && ctx.district <= static_cast<int>(kDistrictNames.size())) {
+        engine::UILabel* where =
+            engine::MakeLabel(shop, "DistrictNameLbl",
+                              "District " + std::to_string(ctx.district) + " - " +
+                                  kDistrictNames[static_cast<std::size_t>(ctx.district - 1)],
+                              {560, 440}, {760, 60}, 34, 3);
+        where->alignment = engine::TextAnchor::MiddleRight;
+    }
 
     // Room hints that the settings clear away once opened: a badge on the settings button
     // and a tip line.

@@ -19,7 +19,7 @@ void ShowLevelSafeCash(engine::UILabel* levelLbl, engine::Object* safeIcon, engi
     const int safe = Prefs::GetInt("SafeLevel", 0);
     if (safe > 0) {
         if (safeIcon) engine::UiShow(safeIcon);
-        if (safeLbl) safeLbl->text = "LVL " + std::to_string(safe);
+        if (safeLbl) safeLbl->text = "Safe " + std::to_string(safe);
     }
     if (Prefs::GetInt("Cash", 0) < 0) Prefs::SetInt("Cash", 0);
     if (cashLbl) cashLbl->text = CashText(Prefs::GetInt("Cash", 0));

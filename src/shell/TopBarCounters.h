@@ -14,7 +14,7 @@ namespace topbar {
 // Up to 9999 the plain number; from 10000 on thousands (truncated) followed by "k".
 std::string CashText(int cash);
 
-// Shows "Level", the strongbox ("LVL " and "SafeLevel" when above 0) and "Cash"; a
+// Shows "Level", the strongbox ("Safe " and "SafeLevel" when above 0) and "Cash"; a
 // negative "Cash" is written back as 0 first.
 void ShowLevelSafeCash(engine::UILabel* levelLbl, engine::Object* safeIcon, engine::UILabel* safeLbl,
                        engine::UILabel* cashLbl);

@@ -66,6 +66,8 @@ Counters AddCommonCounters(Object* bar, Progress*& progress, bool bakery) {
     engine::MakeSprite(bar, "TopBarBackground", "DarkPanel", {-490, kBarY}, {940, 96}, 0);
     engine::MakeSprite(bar, "LevelIcon", "LevelIcon", {-910, kBarY}, {80, 80}, 1);
     c.level = Label(bar, bakery ? "levelLbl" : "Level", {-910, kBarY}, {80, 60}, 36, 2);
+    // The level bar in its frame, so that an empty bar still reads as a bar.
+    engine::MakeSprite(bar, "LevelBarFrame", "LevelBarFrame", {-760, kBarY}, {204, 46}, 1);
     engine::MakeSprite(bar, "LevelBarBackground", "DarkTrackPanel", {-760, kBarY}, {190, 32}, 1);
     auto* fill = engine::MakeSprite(bar, "foregroundSprite", "LevelGaugeFill", {-760, kBarY}, {182, 24}, 2);
     fill->SetFillAmount(0);

@@ -83,7 +83,7 @@ TEST_F(TopBarGrowTest, ShowsTheStoreAndWritesNegativeCashBackAsZero) {
     Prefs::SetInt("Cash", 10999);
     Steps(1);
     EXPECT_TRUE(texts->Safe->activeSelf());
-    EXPECT_EQ(texts->SafeLevel->text, "LVL 3");
+    EXPECT_EQ(texts->SafeLevel->text, "Safe 3");
     EXPECT_EQ(texts->CashMoney->text, "10k");
 
     Prefs::SetInt("CopsInterest", 25);

@@ -1,0 +1,86 @@
+// What the screens tell the player: where they are, their level, which button is the
+// main one, and a loading screen that hides the room being built.
+#include <string>
+
+#include "../shell/flow_fixture.h"
+#include "platform/ui/layout_check.h"
+#include "shell/QeltGDPR.h"
+
+using engine::Prefs;
+using engine::World;
+
+namespace {
+
+class ScreensContent : public FlowTest {
+protected:
+    static std::string SpriteOf(const std::string& name) {
+        auto* s = Comp<engine::SpriteWidget>(name);
+        return s ? s->spriteName : "<no sprite " + name + ">";
+    }
+    static void Enter(int district) {
+        Prefs::SetInt("PolicyAgreement", 1);
+        Prefs::SetInt("FirstPlay", 1);
+        Globals::curDistrictNum = district;
+        Scene(("District" + std::to_string(district)).c_str());
+    }
+};
+
+TEST_F(ScreensContent, AgreeIsTheMainButtonAndDisagreeAPlainOne) {
+    Scene("Loader");
+    Seconds(0.1);
+    for (const char* layout : {"agreementPopupLandscape", "agreementPopupPortrait"}) {
+        EXPECT_EQ(SpriteOf(std::string(layout) + "/AgreeBtn"), "ButtonYellow") << layout;
+        EXPECT_EQ(SpriteOf(std::string(layout) + "/DisagreeBtn"), "ButtonGrey") << layout;
+    }
+}
+
+TEST_F(ScreensContent, TheMapShowsThePlayersLevelAndEachCardItsDistrict) {
+    Prefs::SetInt("PolicyAgreement", 1);
+    Prefs::SetInt("Level", 7);
+    Scene("Map");
+    Seconds(1);
+    EXPECT_TRUE(Shown("MapLevelLbl"));
+    EXPECT_EQ(TextOf("MapLevelLbl"), "Level 7");
+    // A locked card brought forward tells its name, its level and its price.
+    Tap("DistrictCard3");
+    Seconds(0.5);
+    EXPECT_TRUE(Shown("DistrName3"));
+    EXPECT_EQ(TextOf("DistrName3"), "Bakers' Row");
+    EXPECT_TRUE(Shown("NeedLvlLabel3"));
+    EXPECT_NE(TextOf("NeedLvlLabel3").find("required"), std::string::npos);
+    EXPECT_TRUE(Shown("Lock3"));
+}
+
+TEST_F(ScreensContent, EachRoomNamesItsDistrictAndItsStrongboxReadsAsTheStrongbox) {
+    const char* names[] = {"Old Town", "Riverside", "Bakers' Row", "Harbour", "Green Hills"};
+    for (int d = 1; d <= 5; ++d) {
+        Prefs::SetInt("SafeLevel", 5);
+        Enter(d);
+        ASSERT_TRUE(FramesUntil([] { return Shown("sceneGO"); }, 8)) << d;
+        EXPECT_EQ(TextOf("DistrictNameLbl"), "District " + std::to_string(d) + " - " + names[d - 1]);
+        EXPECT_TRUE(Shown("DistrictNameLbl"));
+        EXPECT_TRUE(Shown("LevelBarFrame")) << d;
+        Seconds(1);
+        const char* safeLabel = d == 3 ? "safeLevelLbl" : "SafeLevel";
+        EXPECT_EQ(TextOf(safeLabel), "Safe 5") << d;
+    }
+}
+
+TEST_F(ScreensContent, TheRoomsLoadingScreenIsOpaque) {
+    Enter(1);
+    Frames(2);
+    ASSERT_TRUE(Shown("loadingScreenGO"));
+    // Something opaque covers the whole canvas under the loading screen's texts.
+    bool covered = false;
+    for (const engine::LaidOutWidget& w : engine::LayOutVisible()) {
+        const engine::Object* o = w.widget->gameObject();
+        const auto* fill = dynamic_cast<const engine::SpriteWidget*>(w.widget);
+        const bool onScreen = o && o->parent() && o->parent()->name == "loadingScreenGO";
+        if (onScreen && fill && fill->spriteName.empty() && w.alpha >= 1 && w.rect.x <= 0 && w.rect.y <= 0 &&
+            w.rect.w >= 1920 && w.rect.h >= 1080)
+            covered = true;
+    }
+    EXPECT_TRUE(covered);
+}
+
+}  // namespace
