@@ -178,13 +178,14 @@ TEST(ScriptProgram, ScreenshotsEndTheirRunAndAScriptsIsTakenAtItsEnd) {
     engine::testing::TempDir dir;
     // The window (on SDL's offscreen driver, asked for by name) closes once it is written.
     // The system's graphics libraries that SDL loads for it leak at exit: not ours to check.
-    Result window =
-        RunProgram(dir,
-                   "--mute --after 0.5 --screenshot " + Quoted(dir / "window.png") + " --data-dir " +
-                       Quoted(dir / "data"),
-                   "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0");
+    // With sound on, the sound libraries' search for a device is not passed on.
+    Result window = RunProgram(
+        dir, "--after 0.5 --screenshot " + Quoted(dir / "window.png") + " --data-dir " + Quoted(dir / "data"),
+        "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=alsa "
+        "ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(window.status, 0) << window.err;
     EXPECT_TRUE(fs::exists(dir / "window.png"));
+    EXPECT_EQ(window.err.find("ALSA lib"), std::string::npos) << window.err;
 
     Result script = RunProgram(dir, "--script '" + Fixture("all_pass.play") + "' --screenshot " +
                                         Quoted(dir / "script.png") + " --data-dir " + Quoted(dir / "data"));

@@ -8,6 +8,10 @@ struct LogState {
     std::vector<LogLine> lines;
     bool echo = false;
     bool verbose = false;
+    // The last line echoed: the same line again at once is kept but not echoed again.
+    std::string lastEchoed;
+    LogLevel lastLevel = LogLevel::Info;
+    bool echoedAny = false;
 };
 LogState& State() {
     static LogState state;
@@ -21,6 +25,10 @@ void Add(LogLevel level, std::string_view text, bool echo) {
     if (s.lines.size() >= kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 2);
     s.lines.push_back({level, std::string(text)});
     if (s.echo && echo) {
+        if (s.echoedAny && s.lastLevel == level && s.lastEchoed == text) return;
+        s.echoedAny = true;
+        s.lastLevel = level;
+        s.lastEchoed.assign(text);
         std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "[error] " : "",
                      static_cast<int>(text.size()), text.data());
     }

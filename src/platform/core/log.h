@@ -28,6 +28,7 @@ public:
     static void Clear();
 
     // Echo lines to stderr as they come (on by default in the program, off in unit tests).
+    // A line that repeats the one just echoed is kept but not echoed again.
     static void SetEcho(bool on);
     static void SetVerbose(bool on);
 };

@@ -3,7 +3,10 @@
 // converts them to the device's format).
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,6 +61,25 @@ Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     return chunk;
 }
 
+// Runs fn with the process's standard error sent nowhere: the sound libraries print
+// their whole search for a device there, which a player never needs; what it came to
+// is logged in one line instead.
+template <class F>
+int Quietly(F&& fn) {
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    int result = fn();
+    std::fflush(stderr);
+    if (saved >= 0) {
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+    }
+    if (null >= 0) ::close(null);
+    return result;
+}
+
 }  // namespace
 
 bool StartAudio(bool mute) {
@@ -66,11 +88,11 @@ bool StartAudio(bool mute) {
         Log::Info("Sound off (--mute)");
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (Quietly([] { return SDL_InitSubSystem(SDL_INIT_AUDIO); }) != 0) {
         Log::Info(std::string("No audio device, sound off: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Quietly([] { return Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024); }) != 0) {
         Log::Info(std::string("No audio device, sound off: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
