@@ -1,10 +1,54 @@
 #include "extras/Extras.h"
 
+#include <string>
+#include <vector>
+
 #include "extras/Review.h"
+#include "extras/RoomPanelManager.h"
+#include "extras/RoomPanelManagerDistr1.h"
+#include "extras/RoomPanelManagerDistr2.h"
+#include "platform/core/world.h"
 #include "shell/RoomContext.h"
+
+using engine::Object;
+using engine::World;
+
+namespace {
+
+std::vector<std::string> Numbered(const std::string& base, int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back(base + std::to_string(i));
+    return names;
+}
+
+// The grow districts' decor tab, on the object the reset sends "ResetAllItems" to.
+Object* AddDecorPanel(int district) {
+    Object* o = World::CreateObject("roomPanelManagerGO");
+    if (district == 1) {
+        auto* decor = o->AddComponent<RoomPanelManagerDistr1>();
+        decor->unselectItemNamesArr = {"Sofa", "WeedBike", "GreenChair", "BoomBox", "Bong", "Flag"};
+        decor->surfboardSpriteArr = Numbered("Surfboard", 11);
+        decor->doormatSpriteArr = Numbered("Doormat", 6);
+    } else {
+        auto* decor = o->AddComponent<RoomPanelManagerDistr2>();
+        decor->unselectItemNamesArr = {"MusicCenter", "Bong1", "Bong2", "Bong3", "Bong4", "Bong5", "Bong6"};
+        decor->doormatSpriteArr = Numbered("Doormat", 6);
+    }
+    return o;
+}
+
+}  // namespace
 
 void RegisterExtras() {
     Review::Register();
+    RoomPanelManager::Register();
+    RoomPanelManagerDistr1::Register();
+    RoomPanelManagerDistr2::Register();
 }
 
-void AddExtrasObjects(RoomContext& /*ctx*/) {}
+void AddExtrasObjects(RoomContext& ctx) {
+    if (ctx.scene != RoomContext::Scene::District) return;
+    // The rating timer; the map button saves it before the map loads.
+    ctx.review = World::CreateObject("Review")->AddComponent<Review>();
+    if (ctx.district == 1 || ctx.district == 2) ctx.roomPanelManager = AddDecorPanel(ctx.district);
+}

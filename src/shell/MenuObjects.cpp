@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "extras/Review.h"
 #include "growroom/RepairManager.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui.h"
@@ -214,7 +213,6 @@ void AddRoomMenus(RoomContext& ctx) {
     if (!ui) return;
 
     // Room objects the flow reaches by name, unless their folders built them already.
-    if (!ctx.review) ctx.review = World::CreateObject("Review")->AddComponent<Review>();
     if (ctx.hub) {
         if (!ctx.repairManager) {
             auto* repairs = World::CreateObject("RepairManager")->AddComponent<RepairManager>();

@@ -13,6 +13,7 @@
 #include "platform/services/services.h"
 #include "platform/ui/ui.h"
 #include "shell/Globals.h"
+#include "shell/MapController.h"
 #include "shell/QeltGDPR.h"
 #include "shell/RemoteConfig.h"
 #include "shell/RemoteValues.h"
@@ -54,12 +55,9 @@ void ResetManager::OnCreate() {
 }
 
 void ResetManager::OnStart() {
-    // A store without the key plays sound and gets the key; 1 is on, any other value off.
-    if (!Prefs::HasKey("IsSoundON")) {
-        SetSound(true);
-        return;
-    }
-    ApplySound(Prefs::GetInt("IsSoundON", 1) == 1);
+    // A store without the key plays sound and gets the key; 1 is on, any other value turns
+    // sound off as the button does, so the key then reads 0.
+    SetSound(!Prefs::HasKey("IsSoundON") || Prefs::GetInt("IsSoundON", 1) == 1);
 }
 
 void ResetManager::ApplySound(bool on) {
@@ -257,7 +255,7 @@ engine::Routine ResetManager::ResetRoutine() {
     if (Object* decor = roomPanelManagerGO.Get()) decor->SendMessage("ResetAllItems");
 
     for (int n = 2; n <= 5; ++n) {
-        const std::string key = "District" + std::to_string(n) + "Unlocked";
+        const std::string key = MapController::UnlockKey(n);
         if (Prefs::HasKey(key)) Prefs::DeleteKey(key);
     }
 
