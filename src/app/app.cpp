@@ -145,6 +145,7 @@ int Run(const Options& opt) {
         std::cerr << "kelvaroth: " << folderError << "\n";
         return 2;
     }
+    if (opt.windowGiven) sdl::SetScreenshotSize(opt.width, opt.height);
     // Scripts are repeatable: without --seed they all start from the same seed.
     std::uint64_t seed = opt.seed ? *opt.seed : (opt.script ? 1 : FreshSeed());
 
@@ -190,7 +191,8 @@ std::string UsageText() {
            "                      (default $XDG_DATA_HOME/kelvaroth, else ~/.local/share/kelvaroth)\n"
            "  --seed N            seed the random generator (scripts start from 1 without it)\n"
            "  --mute              no sound\n"
-           "  --window WxH        window size in pixels (default 1280x720)\n"
+           "  --window WxH        window size in pixels (default 1280x720); also the size of\n"
+           "                      headless and script screenshots (default 1920x1080)\n"
            "  --headless          run without a window, at 60 frames a second of game time,\n"
            "                      for --after seconds\n"
            "  --script FILE       run a scenario script headless; the exit status is 0 only\n"
@@ -242,6 +244,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(v)) return std::nullopt;
             if (!ParseWindow(v, opt.width, opt.height))
                 return Reject(error, "--window needs WIDTHxHEIGHT (1 to 16384 each), not \"" + v + "\"");
+            opt.windowGiven = true;
         } else if (name == "--script") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) return Reject(error, "--script needs a file");

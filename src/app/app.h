@@ -14,6 +14,7 @@ struct Options {
     bool mute = false;
     int width = 1280;
     int height = 720;
+    bool windowGiven = false;  // --window was given: it sizes headless and script screenshots too
     bool headless = false;
     std::optional<std::filesystem::path> script;
     std::optional<std::string> screenshot;

@@ -193,6 +193,41 @@ TEST(ScriptProgram, ScreenshotsEndTheirRunAndAScriptsIsTakenAtItsEnd) {
     EXPECT_TRUE(fs::exists(dir / "script.png"));
 }
 
+// "WxH" of a PNG file, from its header.
+std::string PngSize(const fs::path& file) {
+    std::string bytes = Slurp(file);
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return "not a png";
+    auto be32 = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    return std::to_string(be32(16)) + "x" + std::to_string(be32(20));
+}
+
+TEST(ScriptProgram, ScreenshotsTakeTheWindowSizeOrTheScriptDevicesScreen) {
+    engine::testing::TempDir dir;
+    const std::string data = " --data-dir " + Quoted(dir / "data");
+    ASSERT_EQ(
+        RunProgram(dir, "--headless --mute --window 640x360 --screenshot " + Quoted(dir / "h.png") + data)
+            .status,
+        0);
+    EXPECT_EQ(PngSize(dir / "h.png"), "640x360");
+    ASSERT_EQ(RunProgram(dir, "--headless --mute --screenshot " + Quoted(dir / "default.png") + data).status,
+              0);
+    EXPECT_EQ(PngSize(dir / "default.png"), "1920x1080");
+
+    const std::string portrait = Script(dir, "portrait.play",
+                                        "device orientation portrait\ndevice screen 1080x1920\nscreenshot " +
+                                            (dir / "p.png").string() + "\n");
+    Result r = RunProgram(dir, "--script " + portrait + data);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(PngSize(dir / "p.png"), "1080x1920");
+    r = RunProgram(dir, "--window 800x600 --script " + portrait + data);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(PngSize(dir / "p.png"), "800x600");
+}
+
 TEST(ScriptProgram, AStoreLockedAtTheEndIsRetriedThenTheRunFailsAndSaysSo) {
     engine::testing::TempDir dir;
     const fs::path data = dir / "data";

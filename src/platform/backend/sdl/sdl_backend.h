@@ -46,11 +46,15 @@ int RunWindow(const WindowOptions& opt, const std::function<bool()>& quitRequest
 // kNoDisplayLine on standard error: the program stops before it starts the game.
 bool CheckDisplay();
 
-// Renders the current frame's draw list offscreen at 1920x1080 (our own compositor, no
-// display needed) and writes a PNG. Used by --screenshot in headless runs and the
+// Renders the current frame's draw list offscreen (our own compositor, no display
+// needed) and writes a PNG. Used by --screenshot in headless runs and the
 // script's `screenshot FILE`. When frames are not drawing (headless), the list is built
 // for the screenshot.
 bool RenderToPng(const std::string& path);
+// The size of RenderToPng's pictures (the canvas letterboxed into it): the program's
+// --window. Unset (0), scripts take the test device's screen ("device screen WxH") and
+// other runs 1920x1080.
+void SetScreenshotSize(int width, int height);
 
 // Renders a draw list into the offscreen 1920x1080 canvas (kept for the next call, with
 // its caches). False when no font can be found.

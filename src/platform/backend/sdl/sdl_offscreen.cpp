@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "platform/backend/sdl/sdl_render.h"
 #include "platform/core/log.h"
 #include "platform/script/script_registry.h"
+#include "platform/services/services.h"
 #include "platform/ui/draw.h"
 
 namespace engine::sdl {
@@ -38,21 +40,56 @@ struct Offscreen {
     std::unique_ptr<Renderer> draw;
 };
 
-// Made on first use and kept for the rest of the run, with its caches.
-Offscreen* GetOffscreen() {
-    static Offscreen* canvas = [] {
-        auto* o = new Offscreen;
-        o->surface =
-            SDL_CreateRGBSurfaceWithFormat(0, kVirtualWidth, kVirtualHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!o->surface) {
-            Log::Error(std::string("Offscreen canvas unavailable: ") + SDL_GetError());
-            return o;
-        }
-        o->draw = std::make_unique<Renderer>(static_cast<std::uint32_t*>(o->surface->pixels), o->surface->w,
-                                             o->surface->h, o->surface->pitch / 4);
+constexpr int kMinShotSide = 16;
+constexpr int kMaxShotSide = 8192;
+int gShotWidth = 0, gShotHeight = 0;  // 0: not set
+
+// Made on first use and kept for the rest of the run, with its caches; made again only
+// when a picture of another size is asked for (-1: the size it has).
+Offscreen* GetOffscreen(int width = kVirtualWidth, int height = kVirtualHeight) {
+    static Offscreen* canvas = new Offscreen;
+    Offscreen* o = canvas;
+    if (width < 0 || height < 0) {  // the canvas as it is
+        if (o->surface) return o;
+        width = kVirtualWidth, height = kVirtualHeight;
+    }
+    if (o->surface && o->surface->w == width && o->surface->h == height) return o;
+    o->draw.reset();
+    if (o->surface) SDL_FreeSurface(o->surface);
+    o->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!o->surface) {
+        Log::Error(std::string("Offscreen canvas unavailable: ") + SDL_GetError());
         return o;
-    }();
-    return canvas;
+    }
+    o->draw = std::make_unique<Renderer>(static_cast<std::uint32_t*>(o->surface->pixels), o->surface->w,
+                                         o->surface->h, o->surface->pitch / 4);
+    return o;
+}
+
+// The size of a screenshot: the one set (--window), else in scripts the test device's
+// screen, else the canvas.
+void ShotSize(int& width, int& height) {
+    width = kVirtualWidth, height = kVirtualHeight;
+    if (gShotWidth > 0 && gShotHeight > 0) {
+        width = gShotWidth, height = gShotHeight;
+    } else if (Services::TestForms()) {
+        width = Services::Device().ScreenWidth(), height = Services::Device().ScreenHeight();
+    }
+    width = std::clamp(width, kMinShotSide, kMaxShotSide);
+    height = std::clamp(height, kMinShotSide, kMaxShotSide);
+}
+
+bool RenderAt(const DrawList& list, int width, int height) {
+    if (FontPath(false).empty()) {
+        Log::Error(
+            "No font: DejaVuSans.ttf was not found in the usual font folders (install fonts-dejavu-core, "
+            "or set KELVAROTH_FONT to a .ttf file)");
+        return false;
+    }
+    Offscreen* o = GetOffscreen(width, height);
+    if (!o->draw) return false;
+    o->draw->Draw(list);
+    return true;
 }
 
 }  // namespace
@@ -74,20 +111,16 @@ std::string FontPath(bool bold) {
 }
 
 bool RenderOffscreen(const DrawList& list) {
-    if (FontPath(false).empty()) {
-        Log::Error(
-            "No font: DejaVuSans.ttf was not found in the usual font folders (install fonts-dejavu-core, "
-            "or set KELVAROTH_FONT to a .ttf file)");
-        return false;
-    }
-    Offscreen* o = GetOffscreen();
-    if (!o->draw) return false;
-    o->draw->Draw(list);
-    return true;
+    return RenderAt(list, kVirtualWidth, kVirtualHeight);
+}
+
+void SetScreenshotSize(int width, int height) {
+    gShotWidth = std::max(0, width);
+    gShotHeight = std::max(0, height);
 }
 
 bool OffscreenPixel(int x, int y, std::uint8_t rgba[4]) {
-    Offscreen* o = GetOffscreen();
+    Offscreen* o = GetOffscreen(-1, -1);
     if (!o->surface || x < 0 || y < 0 || x >= o->surface->w || y >= o->surface->h) return false;
     auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(o->surface->pixels) +
                                                        y * o->surface->pitch);
@@ -100,7 +133,7 @@ bool OffscreenPixel(int x, int y, std::uint8_t rgba[4]) {
 }
 
 bool SaveOffscreenPng(const std::string& path) {
-    Offscreen* o = GetOffscreen();
+    Offscreen* o = GetOffscreen(-1, -1);
     if (!o->surface) return false;
     int w = o->surface->w, h = o->surface->h;
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * h * 3);
@@ -120,7 +153,9 @@ bool SaveOffscreenPng(const std::string& path) {
 bool RenderToPng(const std::string& path) {
     // Headless runs build no draw list in their frames; the screenshot builds this one.
     if (!DrawWanted()) BuildDrawList(CurrentDrawList());
-    if (!RenderOffscreen(CurrentDrawList())) return false;
+    int width = 0, height = 0;
+    ShotSize(width, height);
+    if (!RenderAt(CurrentDrawList(), width, height)) return false;
     if (!SaveOffscreenPng(path)) return false;
     Log::Info("Screenshot written: " + path);
     return true;
