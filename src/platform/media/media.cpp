@@ -33,7 +33,8 @@ bool ExpectVolume(const script::Args& args, std::string& found, std::string& err
     return script::Compare(found, args[i], args[i + 1]);
 }
 
-// The clips started since the run began, in order, for "expect sound". A voice is seen
+// The clips started since the run began, each once in the order first heard, for
+// "expect sound". A voice is seen
 // while it sounds: each frame before the voices move on, and again at the check.
 struct StartedClips {
     std::vector<std::string> names;
@@ -44,15 +45,18 @@ StartedClips& Started() {
     return s;
 }
 
+// Runs every frame: allocates only when a clip sounds for the first time in the run.
 void NoteStartedVoices() {
     auto& s = Started();
-    std::vector<std::uint64_t> now;
+    static std::vector<std::uint64_t> now;
+    now.clear();
     for (const Voice& v : AudioMixer::Voices()) {
         now.push_back(v.id);
-        if (std::find(s.known.begin(), s.known.end(), v.id) == s.known.end() && v.clip)
+        if (!v.clip || std::find(s.known.begin(), s.known.end(), v.id) != s.known.end()) continue;
+        if (std::find(s.names.begin(), s.names.end(), v.clip->name) == s.names.end())
             s.names.push_back(v.clip->name);
     }
-    s.known = std::move(now);
+    s.known.swap(now);
 }
 
 // expect sound "CLIP": a clip of that name started since the run began.
