@@ -59,6 +59,7 @@ engine::Routine Loading::Pause() {
 
 void Loading::Register() {
     using engine::Bindings;
+    Bindings::Method<&Loading::IsReady>("IsReady");
     Bindings::Field<&Loading::timer>("timer");
     Bindings::Field<&Loading::temp>("temp");
     Bindings::Field<&Loading::stop>("stop");

@@ -267,6 +267,7 @@ void MapController::Register() {
     Bindings::Method<&MapController::ShowDistrMenu>("ShowDistrMenu");
     Bindings::Method<&MapController::HideDarkBgPanel>("HideDarkBgPanel");
     Bindings::Method<&MapController::StartDistrictLoad>("LoadDistrictSceneByNum");
+    Bindings::StaticMethod("MapController.GetDistrictByNum", &MapController::GetDistrictByNum);
     // The camera glide takes the district's position as two numbers.
     Bindings::Register("MapController", "MoveCamToDistrictPos", 2,
                        [](engine::Behaviour& b, const engine::BindArgs& a) {

@@ -36,11 +36,9 @@ void MoveCamToTarget::Register() {
     Bindings::StaticValue("MoveCamToTarget.xToPos", &MoveCamToTarget::xToPos);
     Bindings::StaticValue("MoveCamToTarget.allowMove", &MoveCamToTarget::allowMove);
     // The target position as three numbers.
-    Bindings::Register(
-        "MoveCamToTarget", "MoveCamToPos", 3, [](engine::Behaviour&, const engine::BindArgs& a) {
-            auto at = [&a](std::size_t i) { return i < a.size() ? engine::detail::ArgToFloat(a[i]) : 0.0f; };
-            MoveCamToPos({at(0), at(1), at(2)});
-        });
+    Bindings::StaticMethod("MoveCamToTarget.MoveCamToPos", [](float x, float y, float z) {
+        MoveCamToPos({x, y, z});
+    });
 }
 
 void ScreenNavBtn::Register() {

@@ -99,8 +99,7 @@ void Progress::Register() {
             return true;
         },
         [] { Value = 0; });
-    Bindings::Register("Progress", "AddLvlProgr", 0,
-                       [](engine::Behaviour&, const engine::BindArgs&) { AddLvlProgr(); });
+    Bindings::StaticMethod("Progress.AddLvlProgr", &AddLvlProgr);
     Bindings::StaticValue("Progress.foregroundImage", &foregroundImage);
     Bindings::Field<&Progress::foregroundSprite>("foregroundSprite");
     Bindings::Field<&Progress::CongratulationsPopup>("CongratulationsPopup");

@@ -43,10 +43,11 @@ void RemoteConfigController::Register() {
     Bindings::Static("RemoteConfigController.PrivacyUrl", &PrivacyUrl, readOnly, {});
     Bindings::Static("RemoteConfigController.TermsUrl", &TermsUrl, readOnly, {});
     Bindings::Static("RemoteConfigController.FeedbackEmail", &FeedbackEmail, readOnly, {});
-    Bindings::Register("RemoteConfigController", "GetString", 1,
-                       [](engine::Behaviour&, const engine::BindArgs& a) {
-                           if (!a.empty()) GetString(engine::detail::ArgToString(a[0]));
-                       });
+    Bindings::StaticMethod("RemoteConfigController.PrivacyUrl", &PrivacyUrl);
+    Bindings::StaticMethod("RemoteConfigController.TermsUrl", &TermsUrl);
+    Bindings::StaticMethod("RemoteConfigController.FeedbackEmail", &FeedbackEmail);
+    Bindings::StaticMethod("RemoteConfigController.GetString",
+                           [](std::string key) { return GetString(key); });
 }
 
 void RSManager::OnCreate() {

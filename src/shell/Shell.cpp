@@ -31,6 +31,7 @@
 #include "shell/ShellObjects.h"
 #include "shell/SmoothFollow2D.h"
 #include "shell/StartSceneManager.h"
+#include "shell/StringCopyToClipBoard.h"
 #include "shell/TextsHolder.h"
 #include "shell/TopBarPoliceSwitch.h"
 #include "shell/UIAtlasesHolder.h"
@@ -42,6 +43,7 @@
 void RegisterShell() {
     Globals::Register();
     TextsHolder::Register();
+    StringCopyToClipBoard::Register();
     RemoteValuesHolder::Register();
     RemoteConfigController::Register();
     RSManager::Register();

@@ -7,4 +7,5 @@ class StringCopyToClipBoard {
 public:
     StringCopyToClipBoard() = delete;
     static void CopyToClipboard(std::string_view text);
+    static void Register();
 };

@@ -26,7 +26,10 @@ void UIAtlasesHolder::Register() {
     Bindings::Field<&UIAtlasesHolder::UIAtlasList>("UIAtlasList");
     Bindings::Field<&UIAtlasesHolder::backgroundAtlasList>("backgroundAtlasList");
     Bindings::Field<&UIAtlasesHolder::roomItemsAtlasList>("roomItemsAtlasList");
-    // The look-up tables by their size.
+    Bindings::Method<&UIAtlasesHolder::UI>("UI");
+    Bindings::Method<&UIAtlasesHolder::Background>("Background");
+    Bindings::Method<&UIAtlasesHolder::RoomItem>("RoomItem");
+    // The look-up tables by their size; a name is looked up with the methods above.
     Bindings::ComputedField("UIAtlasesHolder.UIAtlas", [](engine::Behaviour& b) {
         return std::to_string(static_cast<UIAtlasesHolder&>(b).UIAtlas.size());
     });

@@ -56,4 +56,5 @@ void UITextManager::Register() {
     Bindings::Field<&UITextManager::SafeLevel>("SafeLevel");
     Bindings::Field<&UITextManager::tutorialController>("tutorialController");
     Bindings::Field<&UITextManager::copsInterest>("copsInterest");
+    Bindings::Method<&UITextManager::setItem>("setItem");
 }
