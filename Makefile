@@ -20,6 +20,13 @@ $(ASAN_DIR)/build.ninja: | deps
 release: deps $(REL_DIR)/build.ninja
 	cmake --build $(REL_DIR) -j $(JOBS) --target kelvaroth
 
+# The window needs a display: without one, say so in one line before building anything.
+ifneq ($(filter run,$(MAKECMDGOALS)),)
+ifeq ($(DISPLAY)$(WAYLAND_DISPLAY)$(SDL_VIDEODRIVER)$(filter --headless --script --help --version,$(ARGS)),)
+$(error kelvaroth: no display to open a window on (run with --headless, or under xvfb-run))
+endif
+endif
+
 run: release
 	./$(REL_DIR)/kelvaroth $(ARGS)
 
