@@ -878,15 +878,26 @@ void Bounds(const SpritePart& part, float w, float h, float unit, int& x0, int& 
 }  // namespace
 
 void RasterizeLook(const SpriteLook& look, int w, int h, std::vector<std::uint8_t>& rgba) {
+    RasterizeLookRegion(look, std::max(w, 1), std::max(h, 1), 0, 0, std::max(w, 1), std::max(h, 1), rgba);
+}
+
+void RasterizeLookRegion(const SpriteLook& look, int w, int h, int rx, int ry, int rw, int rh,
+                         std::vector<std::uint8_t>& rgba) {
     w = std::max(w, 1);
     h = std::max(h, 1);
+    rw = std::max(rw, 0);
+    rh = std::max(rh, 0);
     // Colour and alpha are accumulated in float, premultiplied, then stored straight.
-    std::vector<float> acc(static_cast<std::size_t>(w) * h * 4, 0.0f);
+    std::vector<float> acc(static_cast<std::size_t>(rw) * rh * 4, 0.0f);
     float fw = static_cast<float>(w), fh = static_cast<float>(h);
     float unit = std::min(fw, fh);
+    // The region in the parts' coordinates (y up): rows ry..ry+rh from the top.
+    const int regionY0 = h - (ry + rh), regionY1 = h - ry;
     for (const SpritePart& part : look.parts) {
         int x0, y0, x1, y1;
         Bounds(part, fw, fh, unit, x0, y0, x1, y1);
+        x0 = std::max(x0, rx), x1 = std::min(x1, rx + rw);
+        y0 = std::max(y0, regionY0), y1 = std::min(y1, regionY1);
         float band = part.outline * unit;
         for (int y = y0; y < y1; ++y) {
             float py = y + 0.5f;
@@ -897,7 +908,7 @@ void RasterizeLook(const SpriteLook& look, int w, int h, std::vector<std::uint8_
                 if (cover <= 0) continue;
                 float a = part.color.a * cover;
                 // Row 0 of the image is the top of the picture.
-                float* px = &acc[(static_cast<std::size_t>(h - 1 - y) * w + x) * 4];
+                float* px = &acc[(static_cast<std::size_t>(h - 1 - y - ry) * rw + (x - rx)) * 4];
                 px[0] = part.color.r * a + px[0] * (1 - a);
                 px[1] = part.color.g * a + px[1] * (1 - a);
                 px[2] = part.color.b * a + px[2] * (1 - a);

@@ -86,6 +86,10 @@ const SpriteLook& CachedLook(std::string_view name);
 // Draws a look into a w x h image of straight-alpha RGBA bytes (R first), row 0 at the
 // top. Edges are anti-aliased. The caption is not part of the image.
 void RasterizeLook(const SpriteLook& look, int w, int h, std::vector<std::uint8_t>& rgba);
+// The part of that w x h image from column rx and row ry (from the top), rw x rh pixels,
+// exactly as those pixels of the whole image: large pictures are drawn in tiles.
+void RasterizeLookRegion(const SpriteLook& look, int w, int h, int rx, int ry, int rw, int rh,
+                         std::vector<std::uint8_t>& rgba);
 
 // FNV-1a, the seed of everything procedural in the media module.
 std::uint32_t NameHash(std::string_view name);

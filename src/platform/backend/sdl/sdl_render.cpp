@@ -1,7 +1,10 @@
 #include "platform/backend/sdl/sdl_render.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -11,17 +14,96 @@
 
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/media/sprite_library.h"
 
 namespace engine::sdl {
 namespace {
 
-// Sprite pictures larger than this are drawn at this size and stretched.
-constexpr int kMaxSpriteTexture = 1024;
+// Sprite pictures larger than this on a side are made at this size and stretched.
+constexpr int kMaxSpriteSide = 8192;
 // Cache entries not drawn for this many frames may go once a cache grows past its mark.
 constexpr std::uint64_t kKeepFrames = 120;
 constexpr std::size_t kCacheMark = 512;
-constexpr std::size_t kCacheLimit = 4096;
+// Below this many covered pixels a frame is drawn on the calling thread alone.
+constexpr std::int64_t kBandFrom = 3 << 20;
+constexpr int kMaxThreads = 8;
+// Bands per drawing thread: small enough to share out, large enough to cost little to hand.
+constexpr int kBandsPerThread = 3;
+constexpr int kMaxBands = kMaxThreads * kBandsPerThread;
+
+// Threads kept for the run that draw the bands of a frame. Run(n, fn, ctx) calls fn(ctx, i)
+// once for every band i in [0, n) and returns when all are done. The caller draws bands
+// too, taking the next one not yet taken, as the workers do: on a busy machine a worker
+// that wakes late finds the work done instead of holding the frame up.
+class BandPool {
+public:
+    static BandPool& Get() {
+        // Never destroyed: the workers wait for work until the process ends.
+        static BandPool* pool = new BandPool(
+            static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(kMaxThreads))) - 1);
+        return *pool;
+    }
+    int Workers() const { return static_cast<int>(threads_.size()); }
+    void Run(int n, void (*fn)(void*, int), void* ctx) {
+        if (n <= 1 || threads_.empty()) {
+            for (int i = 0; i < n; ++i) fn(ctx, i);
+            return;
+        }
+        std::lock_guard<std::mutex> one(runMutex_);  // one frame at a time
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            fn_ = fn;
+            ctx_ = ctx;
+            bands_ = n;
+            next_.store(0);
+            open_ = true;
+            ++generation_;
+        }
+        wake_.notify_all();
+        for (int i; (i = next_.fetch_add(1)) < n;) fn(ctx, i);
+        // Every band is taken; wait for the workers still drawing theirs.
+        std::unique_lock<std::mutex> lock(m_);
+        open_ = false;
+        left_.wait(lock, [this] { return active_ == 0; });
+    }
+
+private:
+    explicit BandPool(int workers) {
+        for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
+        for (auto& t : threads_) t.detach();
+    }
+    void Work() {
+        std::uint64_t seen = 0;
+        while (true) {
+            void (*fn)(void*, int);
+            void* ctx;
+            int n;
+            {
+                std::unique_lock<std::mutex> lock(m_);
+                wake_.wait(lock, [&] { return generation_ != seen; });
+                seen = generation_;
+                if (!open_) continue;
+                ++active_;
+                fn = fn_;
+                ctx = ctx_;
+                n = bands_;
+            }
+            for (int i; (i = next_.fetch_add(1)) < n;) fn(ctx, i);
+            std::lock_guard<std::mutex> lock(m_);
+            if (--active_ == 0) left_.notify_one();
+        }
+    }
+    std::vector<std::thread> threads_;
+    std::mutex runMutex_, m_;
+    std::condition_variable wake_, left_;
+    std::uint64_t generation_ = 0;
+    void (*fn_)(void*, int) = nullptr;
+    void* ctx_ = nullptr;
+    int bands_ = 0, active_ = 0;
+    bool open_ = false;
+    std::atomic<int> next_{0};
+};
 
 std::uint8_t To8(float v) {
     return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
@@ -170,17 +252,32 @@ SDL_Rect Letterbox::Canvas() const {
 
 Fonts::~Fonts() {
     for (auto& [key, f] : open_)
-        if (f) TTF_CloseFont(f);
+        if (f.font) TTF_CloseFont(f.font);
+}
+
+void Fonts::Trim(std::size_t keep, std::uint64_t frame) {
+    if (open_.size() <= keep) return;
+    for (auto it = open_.begin(); it != open_.end();) {
+        if (it->second.lastUsed < frame) {
+            if (it->second.font) TTF_CloseFont(it->second.font);
+            it = open_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 TTF_Font* Fonts::Get(int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto key = std::make_pair(pixelSize, bold);
     auto it = open_.find(key);
-    if (it != open_.end()) return it->second;
+    if (it != open_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.font;
+    }
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Error(std::string("Fonts: cannot start SDL_ttf: ") + TTF_GetError());
-        return open_[key] = nullptr;
+        return (open_[key] = {nullptr, frame_}).font;
     }
     std::string path = FontPath(bold);
     bool fakeBold = false;
@@ -191,7 +288,7 @@ TTF_Font* Fonts::Get(int pixelSize, bool bold) {
     TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
     if (f && fakeBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     if (!f && !path.empty()) Log::Error("Fonts: cannot open " + path + ": " + TTF_GetError());
-    return open_[key] = f;
+    return (open_[key] = {f, frame_}).font;
 }
 
 // ---- images and compositing ------------------------------------------------------
@@ -240,6 +337,12 @@ void Image::Build(const std::uint32_t* argb, int width, int height, int pitchPix
         }
     }
     rowStart[h] = static_cast<std::uint32_t>(spans.size());
+}
+
+std::size_t Image::Bytes() const {
+    return pixels.capacity() * sizeof(std::uint32_t) + spans.capacity() * sizeof(Span) +
+           rowStart.capacity() * sizeof(std::uint32_t) + (texture ? static_cast<std::size_t>(w) * h * 4 : 0) +
+           group.capacity();
 }
 
 void FillRect(std::uint32_t* dst, int pitch, const SDL_Rect& clip, const SDL_Rect& r, Color c) {
@@ -298,7 +401,14 @@ void Composite(std::uint32_t* dst, int pitch, const SDL_Rect& clip, const Image&
         }
         return;
     }
-    // Stretched: nearest image pixel.
+    // Stretched: nearest image pixel. The source column of every output column is worked
+    // out once per draw (a buffer per drawing thread), not once per pixel.
+    thread_local std::vector<int> columns;
+    columns.resize(static_cast<std::size_t>(v.w));
+    for (int dx = v.x; dx < v.x + v.w; ++dx) {
+        int sx = src.x + static_cast<int>(static_cast<long long>(dx - out.x) * src.w / out.w);
+        columns[static_cast<std::size_t>(dx - v.x)] = sx < 0 || sx >= img.w ? -1 : sx;
+    }
     for (int dy = v.y; dy < v.y + v.h; ++dy) {
         int r = static_cast<int>(static_cast<long long>(dy - out.y) * src.h / out.h);
         int sy = flipY ? src.y + src.h - 1 - r : src.y + r;
@@ -306,8 +416,8 @@ void Composite(std::uint32_t* dst, int pitch, const SDL_Rect& clip, const Image&
         std::uint32_t* drow = dst + static_cast<std::size_t>(dy) * pitch;
         const std::uint32_t* srow = &img.pixels[static_cast<std::size_t>(sy) * img.w];
         for (int dx = v.x; dx < v.x + v.w; ++dx) {
-            int sx = src.x + static_cast<int>(static_cast<long long>(dx - out.x) * src.w / out.w);
-            if (sx < 0 || sx >= img.w) continue;
+            int sx = columns[static_cast<std::size_t>(dx - v.x)];
+            if (sx < 0) continue;
             std::uint32_t s = srow[sx];
             if ((s >> 24) == 0) continue;
             if (!plain) s = Tint(s, f);
@@ -326,6 +436,12 @@ Renderer::~Renderer() {
 
 void Renderer::Draw(const DrawList& list, int outputW, int outputH) {
     ++frame_;
+    fonts_.SetFrame(frame_);
+    if (World::ActiveSceneName() != scene_) {
+        scene_ = World::ActiveSceneName();
+        sceneFrame_ = frame_;
+        sceneDrop_ = true;
+    }
     if (px_) outputW = pw_, outputH = ph_;
     Letterbox lb = Letterbox::For(outputW, outputH);
     SDL_Rect all{0, 0, outputW, outputH};
@@ -369,26 +485,53 @@ void Renderer::Draw(const DrawList& list, int outputW, int outputH) {
 
 // The pixel buffer is drawn in horizontal bands, one thread each: every pixel is still
 // written by the same commands in the same order, so the result does not depend on it.
+// Bands are cut where they hold equal numbers of covered pixels, so a frame whose work
+// sits in a few rows still spreads over every thread.
 void Renderer::RunOps() {
     if (r_) return;
-    auto run = [this](int y0, int y1) {
-        for (const Op& op : ops_) {
-            SDL_Rect clip;
-            SDL_Rect band{0, y0, pw_, y1 - y0};
-            if (!Intersect(op.clip, band, clip)) continue;
-            if (op.img)
-                Composite(px_, pitch_, clip, *op.img, op.src, op.out, op.color, op.flipY);
-            else
-                FillRect(px_, pitch_, clip, op.out, op.color);
-        }
-    };
-    int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    if (ops_.size() < 32 || ph_ < 64) bands = 1;
-    int step = (ph_ + bands - 1) / bands;
-    std::vector<std::thread> workers;
-    for (int b = 1; b < bands; ++b) workers.emplace_back(run, b * step, std::min(ph_, (b + 1) * step));
-    run(0, std::min(ph_, step));
-    for (auto& t : workers) t.join();
+    struct Job {
+        Renderer* self;
+        int cuts[kMaxBands + 1];
+    } job{this, {}};
+    // Covered pixels per row, through a difference array.
+    rowWork_.assign(static_cast<std::size_t>(ph_) + 1, 0);
+    std::int64_t total = 0;
+    for (const Op& op : ops_) {
+        SDL_Rect r;
+        if (!Intersect(op.clip, op.out, r)) continue;
+        rowWork_[static_cast<std::size_t>(r.y)] += r.w;
+        rowWork_[static_cast<std::size_t>(r.y + r.h)] -= r.w;
+        total += static_cast<std::int64_t>(r.w) * r.h;
+    }
+    BandPool& pool = BandPool::Get();
+    int bands =
+        total < kBandFrom || ph_ < 64 ? 1 : std::min(kMaxBands, (pool.Workers() + 1) * kBandsPerThread);
+    job.cuts[0] = 0;
+    std::int64_t run = 0, acc = 0;
+    int band = 1;
+    for (int y = 0; y < ph_ && band < bands; ++y) {
+        run += rowWork_[static_cast<std::size_t>(y)];
+        acc += run;
+        if (acc * bands >= total * band) job.cuts[band++] = y + 1;
+    }
+    for (; band <= bands; ++band) job.cuts[band] = ph_;
+    pool.Run(
+        bands,
+        [](void* ctx, int b) {
+            auto* j = static_cast<Job*>(ctx);
+            Renderer* self = j->self;
+            SDL_Rect rows{0, j->cuts[b], self->pw_, j->cuts[b + 1] - j->cuts[b]};
+            if (rows.h <= 0) return;
+            for (const Op& op : self->ops_) {
+                SDL_Rect clip;
+                if (!Intersect(op.clip, rows, clip)) continue;
+                if (op.img)
+                    Composite(self->px_, self->pitch_, clip, *op.img, op.src, op.out, op.color, op.flipY);
+                else
+                    FillRect(self->px_, self->pitch_, clip, op.out, op.color);
+            }
+        },
+        &job);
     ops_.clear();
 }
 
@@ -417,6 +560,10 @@ void Renderer::Put(Image& img, const SDL_Rect& src, const SDL_Rect& out, Color t
         SDL_UpdateTexture(img.texture, nullptr, straight.data(), img.w * 4);
         SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(img.texture, SDL_ScaleModeLinear);
+        // The window draws from the texture only: the pixels need not stay in memory too.
+        img.pixels = {};
+        img.spans = {};
+        img.rowStart = {};
     }
     SDL_SetTextureColorMod(img.texture, To8(tint.r), To8(tint.g), To8(tint.b));
     SDL_SetTextureAlphaMod(img.texture, To8(tint.a));
@@ -436,13 +583,11 @@ void Renderer::DrawSprite(const DrawCommand& c, const SDL_Rect& dst) {
         if (part.w > 0) Fill(part, c.color);
         return;
     }
-    int tw = dst.w, th = dst.h;
-    if (tw > kMaxSpriteTexture || th > kMaxSpriteTexture) {
-        float k = static_cast<float>(kMaxSpriteTexture) / std::max(tw, th);
-        tw = std::max(1, static_cast<int>(tw * k));
-        th = std::max(1, static_cast<int>(th * k));
+    if (dst.w > kTileFrom || dst.h > kTileFrom) {
+        DrawTiled(c, dst, fill);
+        return;
     }
-    Image* img = SpriteImage(c.sprite, tw, th);
+    Image* img = SpriteImage(c.sprite, dst.w, dst.h);
     if (!img) return;
     SDL_Rect src{0, 0, img->w, img->h};
     SDL_Rect out = dst;
@@ -479,6 +624,78 @@ void Renderer::DrawText(const DrawCommand& c, const SDL_Rect& dst, float scale) 
     Put(*img, {0, 0, img->w, img->h}, out, {1, 1, 1, alpha}, false);
 }
 
+// The caption of a look drawn at w x h, blended into the tw x th pixels of that picture
+// that start at (x0, y0) from its top-left corner.
+void Renderer::Caption(const SpriteLook& look, int w, int h, int x0, int y0, std::uint32_t* argb, int tw,
+                       int th) {
+    // Fitted into its box, in the bold face.
+    int boxW = static_cast<int>(look.captionBox.w * w), boxH = static_cast<int>(look.captionBox.h * h);
+    if (look.caption.empty() || boxH < 9 || boxW < 12) return;
+    int bx = static_cast<int>(look.captionBox.x * w);
+    int by = h - static_cast<int>((look.captionBox.y + look.captionBox.h) * h);
+    if (bx + boxW <= x0 || by + boxH <= y0 || bx >= x0 + tw || by >= y0 + th) return;
+    int px = std::max(6, static_cast<int>(boxH * 0.8f));
+    TTF_Font* f = fonts_.Get(px, true);
+    if (!f) return;
+    int textW = 0, textH = 0;
+    TTF_SizeUTF8(f, look.caption.c_str(), &textW, &textH);
+    if (textW > boxW && textW > 0) {
+        px = static_cast<int>(px * static_cast<float>(boxW) / textW);
+        f = px >= 6 ? fonts_.Get(px, true) : nullptr;
+    }
+    if (!f) return;
+    SDL_Color col{To8(look.captionColor.r), To8(look.captionColor.g), To8(look.captionColor.b),
+                  To8(look.captionColor.a)};
+    if (SDL_Surface* t = TTF_RenderUTF8_Blended(f, look.caption.c_str(), col)) {
+        BlendOver(argb, tw, th, tw, t, bx + (boxW - t->w) / 2 - x0, by + (boxH - t->h) / 2 - y0);
+        SDL_FreeSurface(t);
+    }
+}
+
+// A new cache entry for a picture at a size. A picture keeps kSizesPerPicture sizes at most:
+// making another drops the one drawn least recently (unless it is drawn in this frame).
+Image& Renderer::NewEntry(std::unordered_map<std::string, Image>& cache, const std::string& group, int w,
+                          int h) {
+    std::size_t sizes = 0;
+    std::uint64_t oldestUse = ~std::uint64_t(0);
+    int oldW = 0, oldH = 0;
+    bool sameSize = false;
+    // Sizes of this picture, each with its latest use.
+    struct Size {
+        int w, h;
+        std::uint64_t used;
+    };
+    thread_local std::vector<Size> seen;
+    seen.clear();
+    for (auto& [k, img] : cache) {
+        if (img.group != group) continue;
+        if (img.sizeW == w && img.sizeH == h) sameSize = true;
+        auto it = std::find_if(seen.begin(), seen.end(),
+                               [&](const Size& z) { return z.w == img.sizeW && z.h == img.sizeH; });
+        if (it == seen.end())
+            seen.push_back({img.sizeW, img.sizeH, img.lastUsed});
+        else
+            it->used = std::max(it->used, img.lastUsed);
+    }
+    sizes = seen.size();
+    for (const Size& z : seen)
+        if (z.used < oldestUse) oldestUse = z.used, oldW = z.w, oldH = z.h;
+    if (!sameSize && sizes >= kSizesPerPicture && oldestUse < frame_) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.group == group && it->second.sizeW == oldW && it->second.sizeH == oldH)
+                Erase(cache, it++);
+            else
+                ++it;
+        }
+    }
+    Image& img = cache[key_];
+    img.group = group;
+    img.sizeW = w;
+    img.sizeH = h;
+    img.lastUsed = frame_;
+    return img;
+}
+
 Image* Renderer::SpriteImage(const std::string& name, int w, int h) {
     key_.clear();
     key_ += name;
@@ -500,33 +717,86 @@ Image* Renderer::SpriteImage(const std::string& name, int w, int h) {
         argb[i] =
             (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
     }
-    // The caption, fitted into its box, in the bold face.
-    int boxW = static_cast<int>(look.captionBox.w * w), boxH = static_cast<int>(look.captionBox.h * h);
-    if (!look.caption.empty() && boxH >= 9 && boxW >= 12) {
-        int px = std::max(6, static_cast<int>(boxH * 0.8f));
-        if (TTF_Font* f = fonts_.Get(px, true)) {
-            int textW = 0, textH = 0;
-            TTF_SizeUTF8(f, look.caption.c_str(), &textW, &textH);
-            if (textW > boxW && textW > 0) {
-                px = static_cast<int>(px * static_cast<float>(boxW) / textW);
-                f = px >= 6 ? fonts_.Get(px, true) : nullptr;
-            }
-            if (f) {
-                SDL_Color col{To8(look.captionColor.r), To8(look.captionColor.g), To8(look.captionColor.b),
-                              To8(look.captionColor.a)};
-                if (SDL_Surface* t = TTF_RenderUTF8_Blended(f, look.caption.c_str(), col)) {
-                    int bx = static_cast<int>(look.captionBox.x * w);
-                    int by = h - static_cast<int>((look.captionBox.y + look.captionBox.h) * h);
-                    BlendOver(argb.data(), w, h, w, t, bx + (boxW - t->w) / 2, by + (boxH - t->h) / 2);
-                    SDL_FreeSurface(t);
-                }
-            }
-        }
-    }
-    Image& img = sprites_[key_];
+    Caption(look, w, h, 0, 0, argb.data(), w, h);
+    Image& img = NewEntry(sprites_, name, w, h);
     img.Build(argb.data(), w, h, w);
-    img.lastUsed = frame_;
     return &img;
+}
+
+Image* Renderer::SpriteTile(const std::string& name, int w, int h, int tx, int ty) {
+    key_.clear();
+    key_ += name;
+    key_ += '|';
+    key_ += std::to_string(w);
+    key_ += 'x';
+    key_ += std::to_string(h);
+    key_ += '#';
+    key_ += std::to_string(tx);
+    key_ += ',';
+    key_ += std::to_string(ty);
+    auto it = sprites_.find(key_);
+    if (it != sprites_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    int x0 = tx * kTile, y0 = ty * kTile;
+    int tw = std::min(kTile, w - x0), th = std::min(kTile, h - y0);
+    if (tw <= 0 || th <= 0) return nullptr;
+    const SpriteLook& look = CachedLook(name);
+    std::vector<std::uint8_t> rgba;
+    RasterizeLookRegion(look, w, h, x0, y0, tw, th, rgba);
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(tw) * th);
+    for (std::size_t i = 0; i < argb.size(); ++i) {
+        const std::uint8_t* p = &rgba[i * 4];
+        argb[i] =
+            (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+    }
+    Caption(look, w, h, x0, y0, argb.data(), tw, th);
+    Image& img = NewEntry(sprites_, name, w, h);
+    img.Build(argb.data(), tw, th, tw);
+    return &img;
+}
+
+// A large picture at the size it is seen, in tiles made only where they are in view. One
+// beyond kMaxSpriteSide is made at that size and its tiles stretched.
+void Renderer::DrawTiled(const DrawCommand& c, const SDL_Rect& dst, float fill) {
+    int w = dst.w, h = dst.h;
+    if (w > kMaxSpriteSide || h > kMaxSpriteSide) {
+        float k = static_cast<float>(kMaxSpriteSide) / std::max(w, h);
+        w = std::max(1, static_cast<int>(w * k));
+        h = std::max(1, static_cast<int>(h * k));
+    }
+    // Output columns [dst.x, dst.x + cut) are drawn.
+    int cut = fill < 1 ? static_cast<int>(std::lround(dst.w * fill)) : dst.w;
+    SDL_Rect shown{dst.x, dst.y, cut, dst.h}, view;
+    if (cut <= 0 || !Intersect(shown, clip_, view)) return;
+    // Output pixel -> picture pixel, per axis.
+    auto toPicX = [&](long long ox) { return static_cast<int>(ox * w / dst.w); };
+    auto toPicY = [&](long long oy) { return static_cast<int>(oy * h / dst.h); };
+    auto toOutX = [&](long long px) { return static_cast<int>((px * dst.w + w - 1) / w); };
+    auto toOutY = [&](long long py) { return static_cast<int>((py * dst.h + h - 1) / h); };
+    // The rows of the picture in view (flipped, the picture's top is at the bottom).
+    int oy0 = view.y - dst.y, oy1 = view.y + view.h - dst.y;
+    if (c.flipY) std::swap(oy0, oy1), oy0 = dst.h - oy0, oy1 = dst.h - oy1;
+    int tx0 = toPicX(view.x - dst.x) / kTile, tx1 = (toPicX(view.x + view.w - dst.x - 1)) / kTile;
+    int ty0 = toPicY(oy0) / kTile, ty1 = toPicY(std::max(oy1 - 1, oy0)) / kTile;
+    int picCut = fill < 1 ? static_cast<int>(std::lround(w * fill)) : w;
+    for (int ty = ty0; ty <= ty1; ++ty)
+        for (int tx = tx0; tx <= tx1; ++tx) {
+            Image* tile = SpriteTile(c.sprite, w, h, tx, ty);
+            if (!tile) continue;
+            int px0 = tx * kTile, py0 = ty * kTile;
+            SDL_Rect src{0, 0, std::min(tile->w, picCut - px0), tile->h};
+            if (src.w <= 0) continue;
+            // Edges in output pixels, so that neighbouring tiles meet without a gap.
+            int ox0 = toOutX(px0), ox1 = std::min(toOutX(px0 + src.w), cut);
+            int oyTop = toOutY(py0), oyBottom = toOutY(py0 + tile->h);
+            if (c.flipY) std::swap(oyTop, oyBottom), oyTop = dst.h - oyTop, oyBottom = dst.h - oyBottom;
+            SDL_Rect out{dst.x + ox0, dst.y + oyTop, ox1 - ox0, oyBottom - oyTop};
+            if (out.w <= 0 || out.h <= 0) continue;
+            if (w == dst.w && out.w != src.w) src.w = out.w;
+            Put(*tile, src, out, c.color, c.flipY);
+        }
 }
 
 SDL_Surface* Renderer::RenderText(const DrawCommand& c, int px) {
@@ -586,6 +856,7 @@ SDL_Surface* Renderer::RenderText(const DrawCommand& c, int px) {
 Image* Renderer::TextImage(const DrawCommand& c, int px) {
     key_.clear();
     key_ += std::to_string(px);
+    key_ += '|';
     key_ += static_cast<char>('0' + static_cast<int>(c.align));
     float maxA = std::max(MaxRunAlpha(c), 1e-3f);
     for (const TextRun& run : c.runs) {
@@ -603,28 +874,84 @@ Image* Renderer::TextImage(const DrawCommand& c, int px) {
         return &it->second;
     }
     // Texts that draw nothing are remembered too, so they are not laid out every frame.
-    Image& img = text_[key_];
+    // The sizes of one text are sizes of one picture: a text that grows keeps a few.
+    std::string group = key_.substr(key_.find('\x1f') == std::string::npos ? key_.size() : key_.find('\x1f'));
+    Image& img = NewEntry(text_, group, px, 0);
     if (SDL_Surface* s = RenderText(c, px)) {
         img.Build(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
         SDL_FreeSurface(s);
     }
-    img.lastUsed = frame_;
     return &img;
 }
 
+void Renderer::Erase(std::unordered_map<std::string, Image>& cache,
+                     std::unordered_map<std::string, Image>::iterator it) {
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    cache.erase(it);
+}
+
+std::size_t Renderer::CachedBytes() const {
+    std::size_t n = 0;
+    for (auto* cache : {&text_, &sprites_})
+        for (auto& [k, img] : *cache) n += img.Bytes() + k.capacity();
+    return n;
+}
+
+std::size_t Renderer::CachedSizes(std::string_view sprite) const {
+    std::vector<std::pair<int, int>> sizes;
+    for (auto& [k, img] : sprites_)
+        if (img.group == sprite &&
+            std::find(sizes.begin(), sizes.end(), std::pair(img.sizeW, img.sizeH)) == sizes.end())
+            sizes.emplace_back(img.sizeW, img.sizeH);
+    return sizes.size();
+}
+
+// After a scene's first frame, what it did not draw goes. Then entries not drawn for a
+// while go once a cache is past its mark, and, past the byte budget, the least recently
+// drawn go until it holds (never what this frame drew).
 void Renderer::Evict() {
-    for (auto* cache : {&text_, &sprites_}) {
-        if (cache->size() <= kCacheMark) continue;
-        bool hard = cache->size() > kCacheLimit;
-        for (auto it = cache->begin(); it != cache->end();) {
-            bool old = hard ? it->second.lastUsed != frame_ : it->second.lastUsed + kKeepFrames < frame_;
-            if (old) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                it = cache->erase(it);
-            } else {
-                ++it;
+    auto dropWhere = [this](auto old) {
+        for (auto* cache : {&text_, &sprites_})
+            for (auto it = cache->begin(); it != cache->end();) {
+                if (old(it->second))
+                    Erase(*cache, it++);
+                else
+                    ++it;
             }
-        }
+    };
+    if (sceneDrop_ && frame_ > sceneFrame_) {
+        sceneDrop_ = false;
+        dropWhere([this](const Image& img) { return img.lastUsed < sceneFrame_; });
+        fonts_.Trim(0, sceneFrame_);
+    }
+    if (text_.size() + sprites_.size() > kCacheMark)
+        dropWhere([this](const Image& img) { return img.lastUsed + kKeepFrames < frame_; });
+    fonts_.Trim(kFontsKept, frame_);
+    std::size_t bytes = CachedBytes();
+    if (bytes <= kCacheBytes) return;
+    struct Entry {
+        std::uint64_t used;
+        bool text;
+        const std::string* key;
+    };
+    std::vector<Entry> order;
+    for (auto& [k, img] : sprites_)
+        if (img.lastUsed < frame_) order.push_back({img.lastUsed, false, &k});
+    for (auto& [k, img] : text_)
+        if (img.lastUsed < frame_) order.push_back({img.lastUsed, true, &k});
+    std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.used < b.used; });
+    std::vector<std::pair<bool, std::string>> victims;
+    for (const Entry& e : order) {
+        if (bytes <= kCacheBytes) break;
+        auto& cache = e.text ? text_ : sprites_;
+        auto it = cache.find(*e.key);
+        bytes -= std::min(bytes, it->second.Bytes() + it->first.capacity());
+        victims.emplace_back(e.text, *e.key);
+    }
+    for (auto& [text, key] : victims) {
+        auto& cache = text ? text_ : sprites_;
+        auto it = cache.find(key);
+        if (it != cache.end()) Erase(cache, it);
     }
 }
 

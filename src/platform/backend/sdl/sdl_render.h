@@ -2,21 +2,31 @@
 // Draws a DrawList, letterboxing the 1920x1080 canvas into the output: on a window through
 // an SDL renderer (textures, usually on the GPU), or into a pixel buffer with our own
 // compositor (offscreen screenshots, tests, benchmarks), which skips the transparent parts
-// of every picture and copies the opaque ones whole. Both draw the same pictures: sprite
-// looks and texts are turned into images once and kept while they are drawn, so a frame
-// of hundreds of widgets costs copies only.
+// of every picture and copies the opaque ones whole, in bands of equal work on a pool of
+// threads kept for the run. Both draw the same pictures: sprite looks and texts are turned
+// into images at the size they are seen and kept while they are drawn, so a frame of
+// hundreds of widgets costs copies only. A picture larger than kTileFrom on a side is made
+// in tiles, only those in view. The kept images are bounded by bytes (the least recently
+// drawn go first), hold a few sizes per picture at most (a growing or shrinking widget
+// does not leave every size behind), and what a new scene does not draw goes after its
+// first frame.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/core/math.h"
 #include "platform/media/draw_list.h"
+
+namespace engine {
+struct SpriteLook;
+}
 
 namespace engine::sdl {
 
@@ -39,9 +49,18 @@ public:
     ~Fonts();
     // Opens (and keeps) the font at a pixel size; null when no font file exists.
     TTF_Font* Get(int pixelSize, bool bold);
+    // Closes the fonts not asked for since `frame` once more than `keep` are open.
+    void Trim(std::size_t keep, std::uint64_t frame);
+    void SetFrame(std::uint64_t frame) { frame_ = frame; }
+    std::size_t Open() const { return open_.size(); }
 
 private:
-    std::map<std::pair<int, bool>, TTF_Font*> open_;
+    struct Face {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<std::pair<int, bool>, Face> open_;
+    std::uint64_t frame_ = 0;
 };
 
 // A picture ready to draw: premultiplied ARGB pixels, and per row the spans that are not
@@ -57,8 +76,14 @@ struct Image {
     std::vector<std::uint32_t> rowStart;  // h + 1 entries into spans
     SDL_Texture* texture = nullptr;       // made on first use when drawing to a window
     std::uint64_t lastUsed = 0;
+    // The picture it belongs to and the size it was made for (the tiles of one picture at
+    // one size share both).
+    std::string group;
+    int sizeW = 0, sizeH = 0;
     // From straight-alpha ARGB rows.
     void Build(const std::uint32_t* argb, int width, int height, int pitchPixels);
+    // Memory held: pixels, spans and the texture.
+    std::size_t Bytes() const;
 };
 
 // Premultiplied "over" of an image (a part of it, possibly stretched, flipped vertically,
@@ -81,6 +106,16 @@ public:
     // outputW x outputH: the window's drawable size (ignored for pixel buffers).
     void Draw(const DrawList& list, int outputW = 0, int outputH = 0);
     std::size_t CachedImages() const { return text_.size() + sprites_.size(); }
+    std::size_t CachedBytes() const;
+    // Sizes of one sprite name kept at once.
+    std::size_t CachedSizes(std::string_view sprite) const;
+    std::size_t OpenFonts() const { return fonts_.Open(); }
+
+    static constexpr int kTileFrom = 512;  // pictures larger than this on a side are tiled
+    static constexpr int kTile = 256;
+    static constexpr std::size_t kCacheBytes = std::size_t(24) << 20;
+    static constexpr std::size_t kSizesPerPicture = 3;
+    static constexpr std::size_t kFontsKept = 12;
 
 private:
     void Fill(const SDL_Rect& r, Color c);
@@ -88,9 +123,16 @@ private:
     void DrawSprite(const DrawCommand& c, const SDL_Rect& dst);
     void DrawText(const DrawCommand& c, const SDL_Rect& dst, float scale);
     Image* SpriteImage(const std::string& name, int w, int h);
+    // Tile (tx, ty) of the picture at w x h (the last column and row may be smaller).
+    Image* SpriteTile(const std::string& name, int w, int h, int tx, int ty);
+    void DrawTiled(const DrawCommand& c, const SDL_Rect& dst, float fill);
+    Image& NewEntry(std::unordered_map<std::string, Image>& cache, const std::string& group, int w, int h);
+    void Caption(const SpriteLook& look, int w, int h, int x0, int y0, std::uint32_t* argb, int tw, int th);
     Image* TextImage(const DrawCommand& c, int pixelSize);
     SDL_Surface* RenderText(const DrawCommand& c, int pixelSize);
     void Evict();
+    void Erase(std::unordered_map<std::string, Image>& cache,
+               std::unordered_map<std::string, Image>::iterator it);
     void RunOps();
 
     // Pixel-buffer drawing is recorded first, then run over the buffer.
@@ -111,6 +153,10 @@ private:
     std::unordered_map<std::string, Image> sprites_;
     std::string key_;
     std::uint64_t frame_ = 0;
+    std::string scene_;             // the scene last drawn
+    std::uint64_t sceneFrame_ = 0;  // the first frame drawn in it
+    bool sceneDrop_ = false;        // drop what it did not draw after that frame
+    std::vector<std::int64_t> rowWork_;
 };
 
 }  // namespace engine::sdl
