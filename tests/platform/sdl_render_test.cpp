@@ -1,8 +1,10 @@
 #include "platform/backend/sdl/sdl_render.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/media/sprite_library.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/widget.h"
 
@@ -81,123 +84,40 @@ std::vector<int> ColumnsWhere(int x0, int x1, int y0, int y1, Pred pred) {
     return cols;
 }
 
-// ---- a reader for the PNGs the writer makes (fixed Huffman and stored blocks) ----
-
-struct BitReader {
-    const std::vector<std::uint8_t>& d;
-    std::size_t pos = 0;
-    int bit = 0;
-    unsigned Bit() {
-        if (pos >= d.size()) throw std::runtime_error("deflate data ends early");
-        unsigned b = (d[pos] >> bit) & 1u;
-        if (++bit == 8) bit = 0, ++pos;
-        return b;
-    }
-    unsigned Bits(int n) {
-        unsigned v = 0;
-        for (int i = 0; i < n; ++i) v |= Bit() << i;
-        return v;
-    }
-};
-
-std::vector<std::uint8_t> Inflate(const std::vector<std::uint8_t>& z) {
-    static const int lenBase[] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                  31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-    static const int lenExtra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                   2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-    static const int distBase[] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
-                                   33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
-                                   1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-    static const int distExtra[] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                    6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-    EXPECT_EQ((z.at(0) * 256 + z.at(1)) % 31, 0);
-    std::vector<std::uint8_t> body(z.begin() + 2, z.end() - 4);
-    BitReader br{body};
-    std::vector<std::uint8_t> out;
-    bool last = false;
-    while (!last) {
-        last = br.Bits(1);
-        unsigned type = br.Bits(2);
-        if (type == 0) {
-            if (br.bit) br.bit = 0, ++br.pos;
-            unsigned len = body.at(br.pos) | (body.at(br.pos + 1) << 8);
-            br.pos += 4;
-            out.insert(out.end(), body.begin() + br.pos, body.begin() + br.pos + len);
-            br.pos += len;
-            continue;
-        }
-        if (type != 1) throw std::runtime_error("unexpected block type");
-        while (true) {
-            unsigned code = 0;
-            int sym = -1;
-            for (int n = 1; n <= 9 && sym < 0; ++n) {
-                code = (code << 1) | br.Bit();
-                if (n == 7 && code <= 0x17) sym = 256 + code;
-                if (n == 8 && code >= 0x30 && code <= 0xbf) sym = code - 0x30;
-                if (n == 8 && code >= 0xc0 && code <= 0xc7) sym = 280 + code - 0xc0;
-                if (n == 9 && code >= 0x190) sym = 144 + code - 0x190;
-            }
-            if (sym < 256) {
-                out.push_back(static_cast<std::uint8_t>(sym));
-                continue;
-            }
-            if (sym == 256) break;
-            int li = sym - 257;
-            int len = lenBase[li] + static_cast<int>(br.Bits(lenExtra[li]));
-            unsigned dcode = 0;
-            for (int n = 0; n < 5; ++n) dcode = (dcode << 1) | br.Bit();
-            int dist = distBase[dcode] + static_cast<int>(br.Bits(distExtra[dcode]));
-            for (int i = 0; i < len; ++i) out.push_back(out.at(out.size() - dist));
-        }
-    }
-    std::uint32_t a = 1, b = 0;
-    for (auto c : out) a = (a + c) % 65521, b = (b + a) % 65521;
-    std::size_t n = z.size();
-    std::uint32_t adler = (std::uint32_t(z[n - 4]) << 24) | (z[n - 3] << 16) | (z[n - 2] << 8) | z[n - 1];
-    EXPECT_EQ(adler, (b << 16) | a);
-    return out;
-}
+// ---- reading the PNGs back ----
 
 struct Png {
     int w = 0, h = 0, channels = 0;
-    std::vector<std::uint8_t> pixels;  // unfiltered rows
+    std::vector<std::uint8_t> pixels;  // rows of w * channels bytes
 };
 
 std::uint32_t Be(const std::vector<std::uint8_t>& d, std::size_t i) {
     return (std::uint32_t(d.at(i)) << 24) | (d.at(i + 1) << 16) | (d.at(i + 2) << 8) | d.at(i + 3);
 }
 
+// Checks every chunk's CRC, then decodes the picture with libpng in its own channels.
 Png ReadPng(const std::vector<std::uint8_t>& f) {
     static const std::uint8_t sig[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     Png png;
     EXPECT_TRUE(f.size() > 8 && std::equal(sig, sig + 8, f.begin()));
-    std::vector<std::uint8_t> idat;
     for (std::size_t i = 8; i + 12 <= f.size();) {
         std::uint32_t len = Be(f, i);
         std::string type(f.begin() + i + 4, f.begin() + i + 8);
         EXPECT_EQ(sdl::Crc32(&f[i + 4], len + 4), Be(f, i + 8 + len)) << type;
-        if (type == "IHDR") {
-            png.w = static_cast<int>(Be(f, i + 8));
-            png.h = static_cast<int>(Be(f, i + 12));
-            png.channels = f[i + 17] == 6 ? 4 : 3;
-        }
-        if (type == "IDAT") idat.insert(idat.end(), f.begin() + i + 8, f.begin() + i + 8 + len);
         i += 12 + len;
     }
-    std::vector<std::uint8_t> raw = Inflate(idat);
-    std::size_t row = static_cast<std::size_t>(png.w) * png.channels;
-    EXPECT_EQ(raw.size(), (row + 1) * png.h);
-    png.pixels.resize(row * png.h);
-    for (int y = 0; y < png.h; ++y) {
-        std::uint8_t filter = raw[y * (row + 1)];
-        const std::uint8_t* in = &raw[y * (row + 1) + 1];
-        std::uint8_t* out = &png.pixels[y * row];
-        for (std::size_t x = 0; x < row; ++x) {
-            std::uint8_t left = x >= static_cast<std::size_t>(png.channels) ? out[x - png.channels] : 0;
-            out[x] = static_cast<std::uint8_t>(in[x] + (filter == 1 ? left : 0));
-        }
-        EXPECT_LE(filter, 1);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, f.data(), f.size())) {
+        ADD_FAILURE() << "libpng cannot read the file: " << image.message;
+        return png;
     }
+    png.w = static_cast<int>(image.width);
+    png.h = static_cast<int>(image.height);
+    png.channels = (image.format & PNG_FORMAT_FLAG_ALPHA) ? 4 : 3;
+    image.format = png.channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    png.pixels.resize(PNG_IMAGE_SIZE(image));
+    EXPECT_TRUE(png_image_finish_read(&image, nullptr, png.pixels.data(), 0, nullptr)) << image.message;
     return png;
 }
 
@@ -421,5 +341,78 @@ TEST(SdlScreenshot, HeadlessScreenshotDrawsTheWorldsWidgets) {
             if (p.r > 200 && p.g > 160 && p.b < 90) ++yellow;
         }
     EXPECT_GT(yellow, 1000);  // about 400 x 200 / 16 sampled pixels
+    World::Reset();
+}
+
+namespace {
+// A renderer on a canvas of its own, so that its caches can be asked about.
+struct OwnCanvas {
+    std::vector<std::uint32_t> px = std::vector<std::uint32_t>(std::size_t(kVirtualWidth) * kVirtualHeight);
+    sdl::Renderer r{px.data(), kVirtualWidth, kVirtualHeight, kVirtualWidth};
+    std::uint32_t At(int x, int y) const { return px[static_cast<std::size_t>(y) * kVirtualWidth + x]; }
+};
+}  // namespace
+
+TEST(SdlRenderCache, LargePicturesDrawInTilesExactlyAsTheWholePicture) {
+    // 900 x 1000 is tiled; the same look rasterised whole, over black, gives the same pixels.
+    const int w = 900, h = 1000, left = 100, top = kVirtualHeight - h;
+    std::vector<std::uint8_t> whole;
+    RasterizeLook(CachedLook("ButtonYellow"), w, h, whole);
+    for (bool flip : {false, true}) {
+        for (float fill : {1.0f, 0.55f}) {
+            OwnCanvas canvas;
+            DrawList list;
+            list.clear = {0, 0, 0, 1};
+            list.commands.push_back(
+                Sprite("ButtonYellow", {static_cast<float>(left), 0, w, h}, {}, fill, flip));
+            canvas.r.Draw(list);
+            const int cut = static_cast<int>(std::lround(w * fill));
+            for (int y = 0; y < h; y += 7)
+                for (int x = 0; x < w; x += 5) {
+                    int row = flip ? h - 1 - y : y;
+                    const std::uint8_t* s = &whole[(static_cast<std::size_t>(row) * w + x) * 4];
+                    std::uint32_t got = canvas.At(left + x, top + y);
+                    int expectR = x < cut ? (s[0] * s[3] + 127) / 255 : 0;
+                    ASSERT_NEAR(static_cast<int>((got >> 16) & 0xff), expectR, 2)
+                        << "x " << x << " y " << y << " flip " << flip << " fill " << fill;
+                }
+        }
+    }
+}
+
+TEST(SdlRenderCache, AWidgetThatChangesSizeKeepsAFewSizesAndTheBudgetHolds) {
+    OwnCanvas canvas;
+    DrawList list;
+    // A growing picture, as an intro tween draws it: one size a frame.
+    for (int i = 0; i < 40; ++i) {
+        list.commands = {Sprite("ButtonYellow", {100, 100, 60.0f + 2 * i, 40.0f + i})};
+        canvas.r.Draw(list);
+    }
+    EXPECT_LE(canvas.r.CachedSizes("ButtonYellow"), sdl::Renderer::kSizesPerPicture);
+    // Many large pictures, one new a frame: the kept bytes stay within the budget (plus
+    // what one frame draws).
+    for (int i = 0; i < 16; ++i) {
+        list.commands = {Sprite("Panel" + std::to_string(i), {0, 0, 900, 900})};
+        canvas.r.Draw(list);
+    }
+    EXPECT_LE(canvas.r.CachedBytes(), sdl::Renderer::kCacheBytes + (std::size_t(4) << 20));
+    EXPECT_EQ(canvas.r.CachedSizes("Panel15"), 1u);
+}
+
+TEST(SdlRenderCache, ANewSceneKeepsOnlyWhatItDraws) {
+    World::Reset();
+    World::RegisterScene("TestRenderA", [] {});
+    World::RegisterScene("TestRenderB", [] {});
+    OwnCanvas canvas;
+    DrawList list;
+    World::LoadSceneNow("TestRenderA");
+    list.commands = {Sprite("ButtonYellow", {0, 0, 200, 100}), Sprite("ButtonGrey", {300, 0, 200, 100})};
+    canvas.r.Draw(list);
+    World::LoadSceneNow("TestRenderB");
+    list.commands = {Sprite("ButtonGrey", {300, 0, 200, 100})};
+    canvas.r.Draw(list);  // the new scene's first frame
+    canvas.r.Draw(list);
+    EXPECT_EQ(canvas.r.CachedSizes("ButtonYellow"), 0u);
+    EXPECT_EQ(canvas.r.CachedSizes("ButtonGrey"), 1u);
     World::Reset();
 }
