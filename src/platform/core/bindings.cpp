@@ -161,6 +161,18 @@ void Bindings::AddStaticPlace(std::string name, reflect::Place place, std::funct
     f.reset = std::move(reset);
     if (t && t->format) f.get = [t, ptr] { return t->format(ptr); };
     if (t && t->parse) f.set = [t, ptr](std::string_view v) { return t->parse(ptr, v); };
+    // A handle reads as its object's name and is set by naming an object ("null": none).
+    if (t && t->kind == reflect::Kind::Handle && t->object && t->assign) {
+        f.get = [t, ptr] {
+            Object* o = t->object(ptr);
+            return o && !o->IsDestroying() ? o->name : std::string("null");
+        };
+        f.set = [t, ptr](std::string_view v) {
+            if (v == "null" || v.empty()) return t->assign(ptr, nullptr);
+            Object* o = LookupObject(v);
+            return o != nullptr && t->assign(ptr, o);
+        };
+    }
     Reg().statics[std::move(name)] = std::move(f);
 }
 
