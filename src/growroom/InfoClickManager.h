@@ -13,6 +13,9 @@ class LampsManager;
 class UIAtlasesHolder;
 class PotInfo;
 class ScreenMessageCtrl;
+class DoorManager;
+class WhoIsInManager;
+class ReputationController;
 class WaterPompsManager;
 class ElectricShieldManager;
 namespace engine {
@@ -25,6 +28,9 @@ public:
     engine::Ref<LampsManager> lampsManager;
     engine::Ref<UIAtlasesHolder> uiAtlasesHolder;
     engine::Ref<ScreenMessageCtrl> screenMessageCtrl;
+    engine::Ref<DoorManager> doorManager;
+    engine::Ref<WhoIsInManager> whoIsInManager;
+    engine::Ref<ReputationController> reputationController;
     // The pot objects "Pots1".."Pots5", their empty places and their pictures, in slot order.
     std::array<engine::Ref<engine::Object>, 5> potsGOArray;
     std::array<engine::Ref<engine::Object>, 5> potsPlacesGOArr;

@@ -235,6 +235,8 @@ void AddRoomMenus(RoomContext& ctx) {
 
     Object* content = AddLoadingScreen(ctx);
     Object* shop = World::CreateObject("NewShopScene", content);
+    // The room's buttons sit with the HUD, under the panels and popups that open over them.
+    shop->AddComponent<engine::UIPanel>()->depth = 5;
     settings->NewShopScene = shop;
 
     engine::UIButton* mapBtn = CaptionButton(shop, "MapBtn", "Map", {-860, -470}, {170, 110}, nullptr, "");

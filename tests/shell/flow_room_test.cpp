@@ -371,7 +371,8 @@ TEST_F(RoomFlow, ResetClearsWhatTheMapAndTutorialsNeedThenTheNextRoomWipes) {
     Scene("District1");
     EXPECT_EQ(Pref("Cash"), 740);
     EXPECT_EQ(Pref("Level"), 1);
-    EXPECT_FALSE(Prefs::HasKey("ReputPeoplePerson01"));
+    // The wipe took the old value; the room start writes the starter again.
+    EXPECT_EQ(Pref("ReputPeoplePerson01"), 15);
     EXPECT_EQ(Globals::TutorialStage, 0);
 }
 
