@@ -2,22 +2,145 @@
 
 #include <string>
 
+#include "growroom/InfoClickManager.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui.h"
 #include "shell/RoomContext.h"
+#include "shell/UIHelpers.h"
+#include "trade/CustCollabHistory.h"
+#include "trade/DoorManager.h"
+#include "trade/NewspaperController.h"
 #include "trade/PhoneDialogs.h"
 #include "trade/QuestGenerator.h"
+#include "trade/ReputSwitchTypeBtn.h"
 #include "trade/ReputationController.h"
+#include "trade/ReputationScreen.h"
+#include "trade/WhoIsInManager.h"
 
 using engine::Object;
 using engine::World;
 
 void RegisterTrade() {
     ReputationController::Register();
+    ReputSwitchTypeBtn::Register();
+    CustCollabHistory::Register();
+    NewspaperController::Register();
+    DoorManager::Register();
+    WhoIsInManager::Register();
 }
 
+namespace {
+
+constexpr int kPersons = 10;
+const std::vector<int> kStarters{0, 3, 6};
+
+std::vector<std::string> PersonSprites(int district) {
+    std::vector<std::string> out;
+    for (int n = 0; n < kPersons; ++n) out.push_back(trade::PersonPicture(n, district));
+    return out;
+}
+
+// The tab buttons, the close button and the top-bar button of a screen, for either
+// controller: Tab is the tab-button class, Ctrl the controller.
+template <class Tab, class Ctrl>
+void WireScreen(const trade::ReputationScreenParts& s, Ctrl* ctrl) {
+    Tab* tabs[2] = {s.peopleBtn->gameObject()->template AddComponent<Tab>(),
+                    s.businessBtn->gameObject()->template AddComponent<Tab>()};
+    tabs[1]->repBtnType = Tab::RepBtnType::reputBusiness;
+    for (Tab* tab : tabs) {
+        if constexpr (requires { tab->reputCtrl; })
+            tab->reputCtrl = ctrl;
+        else
+            tab->reputationController = ctrl;
+        tab->reputPeopleBtn = s.peopleBtn;
+        tab->reputBusinessBtn = s.businessBtn;
+        tab->reputPeopleScreenGO = s.peopleScreen;
+        tab->reputBusinessScreenGO = s.businessScreen;
+    }
+    s.peopleBtn->onClick.Bind(tabs[0], "ShowReputScreenView");
+    s.businessBtn->onClick.Bind(tabs[1], "ShowReputScreenView");
+
+    auto* hide = s.close->gameObject()->template AddComponent<SetOnOffObject>();
+    hide->target = s.screen;
+    s.close->onClick.Bind(hide, "SetOffTarget");
+    s.close->onClick.Add(ctrl, "CloseReputationUIScreen");
+
+    // The top-bar button shows the screen and opens its people tab.
+    engine::UIButton* open = trade::BuildReputationButton(s.screen->parent());
+    auto* show = open->gameObject()->template AddComponent<SetOnOffObject>();
+    show->target = s.screen;
+    open->onClick.Bind(show, "SetOnTarget");
+    open->onClick.Add(tabs[0], "ShowReputScreenView");
+}
+
+template <class Ctrl>
+void WireControllerParts(Ctrl* ctrl, trade::ReputationScreenParts& s, const trade::ReputationPopupParts& p) {
+    ctrl->personsUI_Elmnts = std::move(s.personsUI_Elmnts);
+    ctrl->businessUI_Elmnts = std::move(s.businessUI_Elmnts);
+    ctrl->topReputationTextLbl = s.title;
+    ctrl->reputPopupTS = p.tween;
+    ctrl->reputPopupTextLbl = p.text;
+    ctrl->reputAdditWeedNumTextLbl = p.unitsText;
+    ctrl->reputAdditWeedNumSprite_GO = p.unitsBadge;
+    ctrl->reputPopupNextPersonSprite = p.nextPerson;
+    p.ok->onClick.Bind(ctrl, "HideReputationPopup");
+}
+
+// The door and the visit (their least forms): the persons' door icons and room pictures,
+// the small label at the door, the visitor and the visitor's line.
+void AddDoorAndVisit(RoomContext& ctx, InfoClickManager* hub) {
+    Object* doorObj = World::CreateObject("DoorManager", ctx.uiRoot);
+    doorObj->layer = engine::Layer::UI;
+    auto* door = doorObj->AddComponent<DoorManager>();
+    door->iconsList = PersonSprites(ctx.district);
+    auto* words = engine::MakeLabel(doorObj, "Words", "", {-600, 200}, {500, 80}, 28, 2);
+    words->gameObject()->SetActive(false);
+    door->Words = words;
+
+    Object* visitObj = World::CreateObject("WhosInManager", ctx.uiRoot);
+    visitObj->layer = engine::Layer::UI;
+    auto* visit = visitObj->AddComponent<WhoIsInManager>();
+    visit->personList = PersonSprites(ctx.district);
+    visit->doorManager = door;
+    Object* character =
+        engine::MakeWorldSprite(ctx.room, "CharacterContainer", PersonSprites(ctx.district)[0],
+                                {-30.5f, -1.2f, 0}, {2.2f, 3.2f}, 8)
+            ->gameObject();
+    character->SetActive(false);
+    visit->CharacterContainer = character;
+    auto* line = engine::MakeLabel(visitObj, "LargeText", "", {0, 250}, {900, 160}, 30, 2);
+    line->gameObject()->SetActive(false);
+    visit->LargeText = line;
+
+    if (hub) {
+        hub->doorManager = door;
+        hub->whoIsInManager = visit;
+    }
+}
+
+void AddGrowRoomReputation(RoomContext& ctx, Object* newsPaper) {
+    InfoClickManager* hub = ctx.infoClickManager;
+    AddDoorAndVisit(ctx, hub);
+
+    auto* ctrl = World::CreateObject("ReputationController")->AddComponent<ReputationController>();
+    ctrl->infoClickManager = hub;
+    ctrl->newspaperController = newsPaper->AddComponent<NewspaperController>();
+    if (hub) hub->reputationController = ctrl;
+    ctx.reputationController = ctrl;
+    World::CreateObject("CustCollabHistory")->AddComponent<CustCollabHistory>();
+
+    trade::ReputationScreenParts screen =
+        trade::BuildReputationScreen(ctx.uiRoot, ctx.district, kStarters, kPersons);
+    const trade::ReputationPopupParts popup = trade::BuildReputationPopup(ctx.uiRoot);
+    WireScreen<ReputSwitchTypeBtn>(screen, ctrl);
+    WireControllerParts(ctrl, screen, popup);
+}
+
+}  // namespace
+
 void AddTradeObjects(RoomContext& ctx) {
-    if (ctx.scene != RoomContext::Scene::District || (ctx.district != 1 && ctx.district != 2)) return;
+    if (ctx.scene != RoomContext::Scene::District || !ctx.uiRoot) return;
+    if (ctx.district != 1 && ctx.district != 2) return;
     Object* room = ctx.room;
 
     // The newspaper and the phone come at player level 3.
@@ -37,4 +160,6 @@ void AddTradeObjects(RoomContext& ctx) {
     }
     ctx.newsPaper = newsPaper;
     ctx.phone = phone;
+
+    AddGrowRoomReputation(ctx, newsPaper);
 }
