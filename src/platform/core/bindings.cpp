@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 struct Registry {
     std::map<std::string, Binding, std::less<>> methods;
+    // The bindings of each method name, for the look-ups a message or a timed call does
+    // every time (no text is built then). Map nodes stay put, so the pointers hold.
+    std::map<std::string, std::vector<const Binding*>, std::less<>> byMethod;
     std::map<std::string, Bindings::StaticField, std::less<>> statics;
     std::map<std::string, std::function<Object*(Behaviour&)>, std::less<>> objectFields;
     std::map<std::string, Bindings::ValueField, std::less<>> fields;
@@ -74,20 +77,31 @@ void Bindings::Register(std::string_view cls, std::string_view method, int arity
         if (target && call) call(*target, args);
         return {};
     };
-    Reg().methods[Key(cls, method)] = std::move(b);
+    Keep(std::move(b));
 }
 
 void Bindings::Register(std::string_view cls, std::string_view method, int arity,
                         std::function<CallResult(Behaviour*, const BindArgs&)> ask, bool isStatic) {
     Binding b{std::string(cls), std::string(method), arity, {}, std::move(ask), isStatic};
     b.fn = [call = b.ask](Behaviour& target, const BindArgs& args) { call(&target, args); };
-    Reg().methods[Key(cls, method)] = std::move(b);
+    Keep(std::move(b));
+}
+
+void Bindings::Keep(Binding b) {
+    auto& r = Reg();
+    auto [it, added] = r.methods.insert_or_assign(Key(b.cls, b.method), std::move(b));
+    if (added) r.byMethod[it->second.method].push_back(&it->second);
 }
 
 const Binding* Bindings::FindFor(const Behaviour& target, std::string_view method) {
-    if (const Binding* own = Find(target.ClassName(), method); own && !own->isStatic) return own;
-    for (const auto& [k, b] : Reg().methods)
-        if (!b.isStatic && b.method == method && target.IsA(b.cls)) return &b;
+    auto& index = Reg().byMethod;
+    auto it = index.find(method);
+    if (it == index.end()) return nullptr;
+    std::string_view own = target.ClassName();
+    for (const Binding* b : it->second)
+        if (!b->isStatic && b->cls == own) return b;
+    for (const Binding* b : it->second)
+        if (!b->isStatic && target.IsA(b->cls)) return b;
     return nullptr;
 }
 

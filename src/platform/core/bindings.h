@@ -262,6 +262,11 @@ public:
     // How an argument that names an object is looked up (the script driver sets its own
     // resolver, which knows paths, tags and @-names); by default a scene-wide find by name.
     static void SetObjectLookup(std::function<Object*(std::string_view)> lookup);
+
+private:
+    static void Keep(Binding b);
+
+public:
     static Object* LookupObject(std::string_view name);
 
     // Static fields by "Class.field".
