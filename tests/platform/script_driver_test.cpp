@@ -622,6 +622,8 @@ void RegisterFieldProbeOnce() {
     Bindings::Field<&FieldProbe::held>("held");
     Bindings::FieldOf<FieldProbeSub, &FieldProbeSub::extra>("extra");
     Bindings::Field<&HeldProbe::image>("image");
+    Bindings::ObjectField("FieldProbe.currentObj",
+                          [](Behaviour& b) { return static_cast<FieldProbe&>(b).current.Get(); });
     Bindings::ComputedField("FieldProbe.doubled", [](Behaviour& b) {
         return std::to_string(2 * static_cast<FieldProbe&>(b).level);
     });
@@ -706,8 +708,12 @@ TEST_F(ScriptDriverTest, NamesFieldsAndCallsWalkEveryForm) {
         {"expect field FieldProbe.lamps[1] == Lamp1", true},
         // handles: set by naming the object, checked by its name
         {"expect field FieldProbe.current == null", true},
+        {"expect field FieldProbe.currentObj == null", true},
+        {"expect active @FieldProbe.currentObj", false},
         {"field FieldProbe.current Lamp2", true},
         {"expect field FieldProbe.current == Lamp2", true},
+        {"expect field FieldProbe.currentObj == Lamp2", true},
+        {"field FieldProbe.currentObj Lamp1", false},
         {"field FieldProbe.current Nowhere", false},
         {"field FieldProbe.held Tagged", false},
         {"field FieldProbe.held @FieldProbe.lamps[0]", true},

@@ -145,8 +145,10 @@ bool FieldOfComponent(Behaviour& comp, std::string_view cls, std::string_view fi
     }
     if (f.object) {
         Object* o = (*f.object)(comp);
-        if (!Live(o)) return Err(error, std::string(cls) + "." + std::string(field) + " holds no object");
-        out.object = o;
+        if (Live(o))
+            out.object = o;
+        else
+            out.noObject = true;
         return true;
     }
     return Err(error, "no field " + std::string(cls) + "." + std::string(field) + " is registered");
@@ -338,6 +340,7 @@ bool ReadTarget(const Target& t, std::string& text, std::string& error) {
         return text = t.staticField->get(), true;
     }
     if (t.object) return text = t.object->name, true;
+    if (t.noObject) return text = "null", true;
     if (!t.place) return Err(error, "nothing to read");
     Place p = Resolved(t.place);
     if (!p) return text = "null", true;
@@ -375,7 +378,8 @@ bool WriteTarget(const Target& t, std::string_view value, std::string& error) {
             return Err(error, Quoted(value) + " is not a value for " + t.staticField->name);
         return true;
     }
-    if (t.object) return Err(error, "this names the object " + t.object->name + ", not a value to set");
+    if (t.object || t.noObject)
+        return Err(error, "this is an object the component finds itself, not a value to set");
     Place p = Resolved(t.place);
     if (!p) return Err(error, "nothing to set (an empty pointer)");
     switch (p.type->kind) {

@@ -28,6 +28,7 @@ struct Target {
     const Bindings::ComputedFieldEntry* computed = nullptr;  // ... or a computed field of holder
     const Bindings::StaticField* staticField = nullptr;      // ... or a static read by text only
     bool length = false;                                     // "#": the length of what it led to
+    bool noObject = false;  // an object field that holds nothing now (reads as "null")
 };
 
 // Each is false, with the reason in `error`, when the name leads nowhere.
