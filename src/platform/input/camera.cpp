@@ -9,8 +9,12 @@
 namespace engine {
 namespace {
 
-constexpr float kHalfW = kVirtualWidth / 2.0f;
-constexpr float kHalfH = kVirtualHeight / 2.0f;
+float HalfW() {
+    return static_cast<float>(CanvasWidth()) / 2.0f;
+}
+float HalfH() {
+    return static_cast<float>(CanvasHeight()) / 2.0f;
+}
 float gWindowAspect = static_cast<float>(kVirtualWidth) / kVirtualHeight;
 
 const Object* UiRootOf(const Object* o) {
@@ -39,7 +43,7 @@ bool Camera::IsUiCamera() const {
 }
 
 float Camera::aspect() const {
-    return IsUiCamera() ? static_cast<float>(kVirtualWidth) / kVirtualHeight : gWindowAspect;
+    return IsUiCamera() ? static_cast<float>(CanvasWidth()) / static_cast<float>(CanvasHeight()) : gWindowAspect;
 }
 
 CameraView Camera::View() const {
@@ -78,10 +82,10 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
 }
 
 Vec3 Camera::ViewportToScreenPoint(Vec3 v) {
-    return {v.x * kVirtualWidth, v.y * kVirtualHeight, v.z};
+    return {v.x * CanvasWidth(), v.y * CanvasHeight(), v.z};
 }
 Vec3 Camera::ScreenToViewportPoint(Vec3 s) {
-    return {s.x / kVirtualWidth, s.y / kVirtualHeight, s.z};
+    return {s.x / CanvasWidth(), s.y / CanvasHeight(), s.z};
 }
 
 Camera* Camera::main() {
@@ -113,20 +117,20 @@ Vec2 UiToCanvas(const Object* inTree, Vec3 uiWorld) {
     const Object* root = UiRootOf(inTree);
     Vec3 local = root ? root->WorldToLocal(uiWorld) : uiWorld;
     float s = RootScale(root);
-    return {kHalfW + local.x * s, kHalfH + local.y * s};
+    return {HalfW() + local.x * s, HalfH() + local.y * s};
 }
 
 Vec3 CanvasToUi(const Object* inTree, Vec2 canvas, float z) {
     const Object* root = UiRootOf(inTree);
     float s = RootScale(root);
-    Vec3 local{(canvas.x - kHalfW) / s, (canvas.y - kHalfH) / s, 0};
+    Vec3 local{(canvas.x - HalfW()) / s, (canvas.y - HalfH()) / s, 0};
     Vec3 p = root ? root->LocalToWorld(local) : local;
     p.z = z;
     return p;
 }
 
 Vec3 ViewportToUi(const Object* inTree, Vec2 viewport) {
-    return CanvasToUi(inTree, {viewport.x * kVirtualWidth, viewport.y * kVirtualHeight});
+    return CanvasToUi(inTree, {viewport.x * CanvasWidth(), viewport.y * CanvasHeight()});
 }
 
 float UiCanvasScale(const Object* inTree) {
@@ -139,16 +143,16 @@ float UiCanvasScale(const Object* inTree) {
 Vec2 WorldToCanvas(const CameraView& v, Vec3 w) {
     float h = 2 * v.orthographicSize;
     float width = h * v.aspect;
-    if (h <= 0) return {kHalfW, kHalfH};
-    return {((w.x - v.position.x) / width + 0.5f) * kVirtualWidth,
-            ((w.y - v.position.y) / h + 0.5f) * kVirtualHeight};
+    if (h <= 0) return {HalfW(), HalfH()};
+    return {((w.x - v.position.x) / width + 0.5f) * CanvasWidth(),
+            ((w.y - v.position.y) / h + 0.5f) * CanvasHeight()};
 }
 
 Vec3 CanvasToWorld(const CameraView& v, Vec2 c, float z) {
     float h = 2 * v.orthographicSize;
     float width = h * v.aspect;
-    return {v.position.x + (c.x / kVirtualWidth - 0.5f) * width,
-            v.position.y + (c.y / kVirtualHeight - 0.5f) * h, z};
+    return {v.position.x + (c.x / CanvasWidth() - 0.5f) * width,
+            v.position.y + (c.y / CanvasHeight() - 0.5f) * h, z};
 }
 
 Vec2 ObjectPointToCanvas(const Object& obj, Vec3 worldPos) {

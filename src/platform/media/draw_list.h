@@ -13,6 +13,14 @@ namespace engine {
 constexpr int kVirtualWidth = 1920;
 constexpr int kVirtualHeight = 1080;
 
+// The canvas the scenes lay out for, in virtual pixels: kVirtualWidth x kVirtualHeight
+// while the screen is landscape, turned (1080x1920) while it is portrait. The device
+// service sets it from the screen's orientation.
+int CanvasWidth();
+int CanvasHeight();
+void SetCanvasPortrait(bool portrait);
+bool CanvasPortrait();
+
 enum class TextAlign { Left, Center, Right };
 
 // One run of text in one colour and weight, after markup has been parsed.

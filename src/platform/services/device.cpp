@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "platform/core/log.h"
+#include "platform/input/camera.h"
+#include "platform/media/draw_list.h"
 #include "platform/services/service_internal.h"
 
 namespace engine {
@@ -60,12 +62,28 @@ void DeviceService::Quit() {
     if (onQuit) onQuit();
 }
 
+namespace {
+
+void FollowOrientation(ScreenOrientation orientation) {
+    const bool portrait =
+        orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
+    SetCanvasPortrait(portrait);
+    Camera::SetWindowAspect(static_cast<float>(CanvasWidth()) / static_cast<float>(CanvasHeight()));
+}
+
+}  // namespace
+
+void DeviceService::ApplyCanvas() const {
+    FollowOrientation(facts_.orientation);
+}
+
 void DeviceService::SetScreen(int width, int height, float dpi) {
     facts_.screenWidth = std::max(1, width);
     facts_.screenHeight = std::max(1, height);
     if (dpi > 0) facts_.dpi = dpi;
     facts_.orientation = facts_.screenWidth >= facts_.screenHeight ? ScreenOrientation::LandscapeLeft
                                                                    : ScreenOrientation::Portrait;
+    FollowOrientation(facts_.orientation);
 }
 
 void DeviceService::ResetRun() {

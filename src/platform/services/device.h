@@ -57,6 +57,10 @@ public:
 
     const DeviceFacts& Facts() const { return facts_; }
     void SetFacts(const DeviceFacts& facts) { facts_ = facts; }
+    // Makes the canvas the scenes lay out for follow the orientation: 1920x1080 landscape,
+    // 1080x1920 portrait (CanvasWidth, CanvasHeight), the world camera's aspect with it.
+    // The window backend's screen does so; a script's `device orientation` too.
+    void ApplyCanvas() const;
     // The window backend reports its size; the orientation follows it.
     void SetScreen(int width, int height, float dpi);
     void SetAppVersion(std::string version) { appVersion_ = std::move(version); }

@@ -122,6 +122,7 @@ bool DeviceCommand(const Args& args, std::string& error) {
     }
     if (!ok) return Usage(error, "device " + key + " true|false");
     Services::ApplyTestDevice();
+    if (key == "orientation") Services::Device().ApplyCanvas();  // the scenes lay out for it
     return true;
 }
 

@@ -86,7 +86,7 @@ struct Item {
 };
 
 bool OffCanvas(const Rect& r) {
-    return r.x > kVirtualWidth || r.y > kVirtualHeight || r.x + r.w < 0 || r.y + r.h < 0;
+    return r.x > CanvasWidth() || r.y > CanvasHeight() || r.x + r.w < 0 || r.y + r.h < 0;
 }
 
 // The widget's rect on the canvas, and the canvas pixels one local y unit spans.
@@ -98,11 +98,11 @@ Rect Place(const UIWidget& w, const NodeInfo& n, bool ui, const CameraView& view
     Vec2 origin;
     if (ui) {
         kx = ky = n.scale;
-        origin = {kVirtualWidth / 2.0f, kVirtualHeight / 2.0f};
+        origin = {CanvasWidth() / 2.0f, CanvasHeight() / 2.0f};
     } else {
         float h = 2 * view.orthographicSize;
-        ky = h > 0 ? kVirtualHeight / h : 0;
-        kx = h > 0 && view.aspect > 0 ? kVirtualWidth / (h * view.aspect) : 0;
+        ky = h > 0 ? CanvasHeight() / h : 0;
+        kx = h > 0 && view.aspect > 0 ? CanvasWidth() / (h * view.aspect) : 0;
         origin = WorldToCanvas(view, {0, 0, 0});
     }
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;

@@ -60,7 +60,7 @@ struct LaidOutWidget {
 };
 
 struct LayoutCheckOptions {
-    Rect canvas{0, 0, static_cast<float>(kVirtualWidth), static_cast<float>(kVirtualHeight)};
+    Rect canvas{0, 0, static_cast<float>(CanvasWidth()), static_cast<float>(CanvasHeight())};
     // Overlaps thinner than this (pixels) are taken as touching edges.
     float tolerance = 2;
 };

@@ -82,7 +82,7 @@ UIRoot* MakeUiRoot(std::string name) {
     Object* o = World::CreateObject(std::move(name), nullptr, Layer::UI);
     auto* root = o->AddComponent<UIRoot>();
     Object* cam = World::CreateObject("UICamera", o);
-    cam->AddComponent<Camera>()->orthographicSize = kVirtualHeight / 2.0f;
+    cam->AddComponent<Camera>()->orthographicSize = CanvasHeight() / 2.0f;
     return root;
 }
 

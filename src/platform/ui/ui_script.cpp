@@ -57,7 +57,7 @@ void PointerFrame(Vec2 at, bool down) {
 }
 
 bool OnCanvas(Vec2 at) {
-    return at.x >= 0 && at.y >= 0 && at.x <= kVirtualWidth && at.y <= kVirtualHeight;
+    return at.x >= 0 && at.y >= 0 && at.x <= CanvasWidth() && at.y <= CanvasHeight();
 }
 
 // A player can only tap what lies on the screen.

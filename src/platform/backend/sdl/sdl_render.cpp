@@ -222,30 +222,30 @@ struct Piece {
 
 Letterbox Letterbox::For(int outputW, int outputH) {
     Letterbox lb;
-    float sx = static_cast<float>(std::max(outputW, 1)) / kVirtualWidth;
-    float sy = static_cast<float>(std::max(outputH, 1)) / kVirtualHeight;
+    float sx = static_cast<float>(std::max(outputW, 1)) / CanvasWidth();
+    float sy = static_cast<float>(std::max(outputH, 1)) / CanvasHeight();
     lb.scale = std::min(sx, sy);
-    lb.offsetX = (outputW - kVirtualWidth * lb.scale) / 2;
-    lb.offsetY = (outputH - kVirtualHeight * lb.scale) / 2;
+    lb.offsetX = (outputW - CanvasWidth() * lb.scale) / 2;
+    lb.offsetY = (outputH - CanvasHeight() * lb.scale) / 2;
     return lb;
 }
 
 Vec2 Letterbox::ToVirtual(float px, float py) const {
-    return {(px - offsetX) / scale, kVirtualHeight - (py - offsetY) / scale};
+    return {(px - offsetX) / scale, CanvasHeight() - (py - offsetY) / scale};
 }
 
 SDL_Rect Letterbox::ToOutput(const Rect& r) const {
     // Edges are rounded, not sizes, so that rects that touch in the canvas touch on screen.
     long left = std::lround(offsetX + r.x * scale);
     long right = std::lround(offsetX + (r.x + r.w) * scale);
-    long top = std::lround(offsetY + (kVirtualHeight - r.y - r.h) * scale);
-    long bottom = std::lround(offsetY + (kVirtualHeight - r.y) * scale);
+    long top = std::lround(offsetY + (CanvasHeight() - r.y - r.h) * scale);
+    long bottom = std::lround(offsetY + (CanvasHeight() - r.y) * scale);
     return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
             static_cast<int>(bottom - top)};
 }
 
 SDL_Rect Letterbox::Canvas() const {
-    return ToOutput({0, 0, static_cast<float>(kVirtualWidth), static_cast<float>(kVirtualHeight)});
+    return ToOutput({0, 0, static_cast<float>(CanvasWidth()), static_cast<float>(CanvasHeight())});
 }
 
 // ---- Fonts --------------------------------------------------------------------------
