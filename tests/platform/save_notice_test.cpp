@@ -82,6 +82,15 @@ TEST_F(SaveNoticeTest, TheDesktopNoticeIsTheInGameModal) {
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(modal->GetComponent<AlertModal>()->title, kSaveNoticeTitle);
     EXPECT_NE(modal->GetComponent<AlertModal>()->message.find("read-only"), std::string::npos);
+
+    // The reason is a long sentence: it is broken into lines that fit the panel.
+    Object* text = World::FindPath("AlertModal/Panel/Message");
+    ASSERT_NE(text, nullptr);
+    const std::string shown = text->GetComponent<UILabel>()->text;
+    EXPECT_NE(shown.find('\n'), std::string::npos) << shown;
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = shown.find('\n', start)) != std::string::npos; start = nl + 1)
+        EXPECT_LE(nl - start, 52u) << shown;
 }
 
 }  // namespace

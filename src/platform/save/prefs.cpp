@@ -1,6 +1,7 @@
 #include "platform/save/prefs.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <bit>
@@ -203,6 +204,15 @@ OpenResult Classify(int rc, bool fileExisted) {
     }
 }
 
+// What the disk holding `folder` says of itself: read-only, full, or nothing.
+int DiskErrno(const fs::path& folder) {
+    struct statvfs st {};
+    if (::statvfs(folder.empty() ? "." : folder.c_str(), &st) != 0) return 0;
+    if (st.f_flag & ST_RDONLY) return EROFS;
+    if (st.f_bavail == 0) return ENOSPC;
+    return 0;
+}
+
 // Why a store cannot be used, in the player's words.
 std::string PlainReason(int rc, int sysErrno) {
     switch (sysErrno) {
@@ -342,6 +352,9 @@ Outcome TryOpen(const fs::path& file, Database& out, KeyMap* map, const Prefs::F
         outcome.code = rc;
         outcome.why = ErrorText(out.db, rc);
         outcome.sysErrno = fault.sysErrno != 0 ? fault.sysErrno : (out.db ? sqlite3_system_errno(out.db) : 0);
+        if (fault.sysErrno == 0 && fault.open == 0 && outcome.sysErrno != ENOSPC && outcome.sysErrno != EIO) {
+            if (int disk = DiskErrno(file.parent_path())) outcome.sysErrno = disk;
+        }
         outcome.result = Classify(rc, existed);
         out.Close();
         if (map) map->clear();
@@ -760,7 +773,10 @@ bool Prefs::Save() {
     if (rc == SQLITE_OK) rc = WriteChanges(s);
     if (rc == SQLITE_OK) rc = Exec(db.commit);
     if (rc != SQLITE_OK) {
-        const int sysErrno = s.fault.sysErrno != 0 ? s.fault.sysErrno : sqlite3_system_errno(db.db);
+        int sysErrno = s.fault.sysErrno != 0 ? s.fault.sysErrno : sqlite3_system_errno(db.db);
+        if (s.fault.write == 0 && sysErrno != ENOSPC && sysErrno != EIO) {
+            if (int disk = DiskErrno(s.file.parent_path())) sysErrno = disk;
+        }
         if (!sqlite3_get_autocommit(db.db)) Exec(db.rollback);
         // Nothing was stored: every key of this save is written again next time.
         for (const std::string& key : s.changed) {

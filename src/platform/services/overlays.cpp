@@ -13,9 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr float kW = static_cast<float>(kVirtualWidth);
-constexpr float kH = static_cast<float>(kVirtualHeight);
-
 Object* Child(Object* parent, std::string name, Vec2 pos) {
     Object* o = World::CreateObject(std::move(name), parent);
     o->localPosition = {pos.x, pos.y, 0};
@@ -64,6 +61,37 @@ Object* OverlayRoot(std::string name, int panelDepth) {
     World::Keep(root);
     return root;
 }
+
+// Breaks text into lines of at most `width` characters at spaces (labels do not wrap on
+// their own); a longer word keeps a line to itself.
+std::string WrapWords(const std::string& text, std::size_t width) {
+    std::string out, line, word;
+    auto flushWord = [&] {
+        if (word.empty()) return;
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        word.clear();
+    };
+    for (char c : text) {
+        if (c == ' ') {
+            flushWord();
+        } else if (c == '\n') {
+            flushWord();
+            out += line + "\n";
+            line.clear();
+        } else {
+            word += c;
+        }
+    }
+    flushWord();
+    return out + line;
+}
+
+// Characters of the alert's message that fit one line of its panel.
+constexpr std::size_t kMessageLineChars = 52;
 
 }  // namespace
 
@@ -122,6 +150,7 @@ void AdOverlay::End(AdShowState state) {
 }
 
 AdOverlay* CreateAdOverlay(std::string placementId, double seconds) {
+    const float kW = static_cast<float>(CanvasWidth()), kH = static_cast<float>(CanvasHeight());
     Object* root = OverlayRoot("AdOverlay", kAdOverlayDepth);
     auto* overlay = root->AddComponent<AdOverlay>();
     overlay->placementId = placementId;
@@ -159,6 +188,7 @@ void AlertModal::Answer(int index) {
 }
 
 AlertModal* CreateAlertModal(std::string title, std::string message, std::vector<std::string> actions) {
+    const float kW = static_cast<float>(CanvasWidth()), kH = static_cast<float>(CanvasHeight());
     Object* root = OverlayRoot("AlertModal", kAlertModalDepth);
     auto* modal = root->AddComponent<AlertModal>();
     modal->title = title;
@@ -172,7 +202,7 @@ AlertModal* CreateAlertModal(std::string title, std::string message, std::vector
     AddFill(panel, panelSize, Color{0.16f, 0.17f, 0.2f, 1}, 1);
     panel->AddComponent<BoxCollider>();  // taps on the panel stay on it
     AddLabel(panel, "Title", std::move(title), {0, 160}, {920, 70}, 42, 2);
-    AddLabel(panel, "Message", std::move(message), {0, 40}, {920, 170}, 30, 2);
+    AddLabel(panel, "Message", WrapWords(message, kMessageLineChars), {0, 40}, {920, 170}, 30, 2);
 
     const int n = static_cast<int>(actions.size());
     const float gap = 30;
