@@ -1,6 +1,7 @@
 #include "bakery/Bakery.h"
 
 #include "bakery/CustomersCtrl.h"
+#include "bakery/CustomersObjects.h"
 #include "bakery/ShopGasPanelCtrl.h"
 #include "bakery/ShopIngrPanelCtrl.h"
 #include "bakery/ShopRecipesPanelCtrl.h"
@@ -8,9 +9,13 @@
 
 void RegisterBakery() {
     CustomersCtrl::Register();
+    CustomersPersCtrl::Register();
+    CustomersCompCtrl::Register();
     ShopGasPanelCtrl::Register();
     ShopIngrPanelCtrl::Register();
     ShopRecipesPanelCtrl::Register();
 }
 
-void AddBakeryObjects(RoomContext& /*ctx*/) {}
+void AddBakeryObjects(RoomContext& ctx) {
+    AddCustomersObjects(ctx);
+}

@@ -12,3 +12,7 @@ public:
 
     static void Register();
 };
+
+// The bakery's customers, the walk-in persons and the companies.
+#include "bakery/CustomersCompCtrl.h"
+#include "bakery/CustomersPersCtrl.h"

@@ -27,8 +27,9 @@ void BuildDistrict(int district) {
     ctx.pass = RoomContext::Pass::Frame;
     AddShellObjects(ctx);
     AddGrowroomObjects(ctx);
-    AddTradeObjects(ctx);
+    // The bakery before the trade: district 3's reputation holds its customers.
     AddBakeryObjects(ctx);
+    AddTradeObjects(ctx);
     AddTutorialObjects(ctx);
     AddExtrasObjects(ctx);
     ctx.pass = RoomContext::Pass::Screens;

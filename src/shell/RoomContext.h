@@ -18,6 +18,8 @@ class InfoClickManager;
 class UIAtlasesHolder;
 class InGameButtons;
 class ResetManager;
+class CustomersPersCtrl;
+class CustomersCompCtrl;
 
 struct RoomContext {
     // The scene being built: the loader, the city map or a district's room.
@@ -55,4 +57,7 @@ struct RoomContext {
     ChoosePanel* shopWindow = nullptr;
     InGameButtons* inGameButtons = nullptr;
     ResetManager* resetManager = nullptr;
+    // District 3's walk-in persons and companies (null elsewhere).
+    CustomersPersCtrl* customersPersCtrl = nullptr;
+    CustomersCompCtrl* customersCompCtrl = nullptr;
 };

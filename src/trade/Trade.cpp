@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bakery/CustomersCtrl.h"
 #include "growroom/InfoClickManager.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui.h"
@@ -13,7 +14,9 @@
 #include "trade/PhoneDialogs.h"
 #include "trade/QuestGenerator.h"
 #include "trade/ReputSwitchTypeBtn.h"
+#include "trade/ReputSwitchTypeBtnD3.h"
 #include "trade/ReputationController.h"
+#include "trade/ReputationCtrlD3.h"
 #include "trade/ReputationScreen.h"
 #include "trade/WhoIsInManager.h"
 
@@ -23,6 +26,8 @@ using engine::World;
 void RegisterTrade() {
     ReputationController::Register();
     ReputSwitchTypeBtn::Register();
+    ReputationCtrlD3::Register();
+    ReputSwitchTypeBtnD3::Register();
     CustCollabHistory::Register();
     NewspaperController::Register();
     DoorManager::Register();
@@ -136,10 +141,25 @@ void AddGrowRoomReputation(RoomContext& ctx, Object* newsPaper) {
     WireControllerParts(ctrl, screen, popup);
 }
 
+void AddBakeryReputation(RoomContext& ctx) {
+    auto* ctrl = World::CreateObject("ReputationCtrlD3")->AddComponent<ReputationCtrlD3>();
+    ctrl->custPersCtrl = ctx.customersPersCtrl;
+    ctrl->custCompCtrl = ctx.customersCompCtrl;
+    trade::ReputationScreenParts screen =
+        trade::BuildReputationScreen(ctx.uiRoot, ctx.district, kStarters, kPersons);
+    const trade::ReputationPopupParts popup = trade::BuildReputationPopup(ctx.uiRoot);
+    WireScreen<ReputSwitchTypeBtnD3>(screen, ctrl);
+    WireControllerParts(ctrl, screen, popup);
+}
+
 }  // namespace
 
 void AddTradeObjects(RoomContext& ctx) {
     if (ctx.scene != RoomContext::Scene::District || !ctx.uiRoot) return;
+    if (ctx.district == 3) {
+        AddBakeryReputation(ctx);
+        return;
+    }
     if (ctx.district != 1 && ctx.district != 2) return;
     Object* room = ctx.room;
 
