@@ -99,6 +99,7 @@ void RegisterProbeOnce() {
         Object* room = World::CreateObject("Room");
         Object* shelf = World::CreateObject("Shelf", room);
         Object* pot = World::CreateObject("Pot", shelf);
+        shelf->localPosition = {1, 1, 0};
         pot->localPosition = {3, -2, 0.5f};
         pot->localScale = {2, 2, 1};
         auto* probe = pot->AddComponent<ScriptProbe>();
@@ -354,8 +355,8 @@ TEST_F(ScriptDriverTest, ObjectsByNamePathAndFieldCallsAndEvents) {
             "expect active Hidden\n"
             "expect count Leaf == 2\n"
             "expect prop @ScriptProbe.target x == 7\n"
-            "expect prop Pot x == 3\n"
-            "expect prop Pot y == -2\n"
+            "expect prop Pot x == 4\n"  // the world position
+            "expect prop Pot y == -1\n"
             "expect prop Pot z == 0.5\n"
             "expect prop Pot scale == 2\n"
             "call ScriptProbe.Add 2 \"green pot\"\n"  // the first active one: Pot, not Hidden

@@ -920,12 +920,13 @@ Check Driver::ExpectProp(const Args& a) {
     if (!o) return CannotRun(why);
     const std::string& prop = a[1];
     std::string value;
+    // x, y, z: the world position (lx, ly: the local one).
     if (prop == "x")
-        value = FormatFloat(o->localPosition.x);
+        value = FormatFloat(o->position().x);
     else if (prop == "y")
-        value = FormatFloat(o->localPosition.y);
+        value = FormatFloat(o->position().y);
     else if (prop == "z")
-        value = FormatFloat(o->localPosition.z);
+        value = FormatFloat(o->position().z);
     else if (prop == "scale") {
         Vec3 s = o->localScale;
         // A 2D object scales x and y together (z is often 0 on UI): one number then.
