@@ -277,7 +277,10 @@ int RunWindow(const WindowOptions& opt, const std::function<bool()>& quitRequest
                 Seconds(start, now) >= opt.screenshotAfter) {
                 shot = true;
                 if (!RenderToPng(opt.screenshotPath)) screenshotFailed = true;
-                quit = true;  // a screenshot run ends once it is written, as a headless one does
+                // A screenshot run ends once it is written, as a headless one does; no one
+                // is there to read a notice, so the caller's last save reports on its own.
+                quit = true;
+                closing = true;
             }
             SyncAudio();
             if (changed) SDL_RenderPresent(renderer);
