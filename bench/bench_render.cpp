@@ -8,12 +8,14 @@
 
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/media/draw_list.h"
+#include "shell/GameSprites.h"
 
 namespace {
 
 using namespace engine;
 
 DrawList BusyFrame(int widgets) {
+    RegisterGameSprites();
     static const char* kSprites[] = {
         "PotPlastic1",  "PotCeramic1", "Lamp2",       "Ventilator3", "Oven1",    "Cookie4",       "IconSeed2",
         "ButtonYellow", "ButtonGrey",  "water",       "Power1",      "person31", "LockSprite",    "Gasbag2",

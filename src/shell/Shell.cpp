@@ -11,6 +11,7 @@
 #include "shell/DataSettingsPopup.h"
 #include "shell/DeviceServices.h"
 #include "shell/DistrObj.h"
+#include "shell/GameSprites.h"
 #include "shell/GameUITextsCtrl.h"
 #include "shell/GdprCanvasScaler.h"
 #include "shell/Globals.h"
@@ -41,6 +42,7 @@
 #include "shell/XMLSerializer.h"
 
 void RegisterShell() {
+    RegisterGameSprites();
     Globals::Register();
     TextsHolder::Register();
     StringCopyToClipBoard::Register();

@@ -1,6 +1,6 @@
+// The sprite library's own part: the family hook, the generic pictures and the rasterizer.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,124 +23,47 @@ std::vector<std::uint8_t> Image(const SpriteLook& look, int w = 48, int h = 48) 
 
 }  // namespace
 
-TEST(MediaSprite, SameNameSameLookEveryTime) {
-    for (const char* name :
-         {"PotPlastic1", "Oven3", "person42", "SomethingNobodyNamed", "IconSeed2Grey", ""}) {
-        SpriteLook a = Describe(name);
-        EXPECT_EQ(a, Describe(name)) << name;
-        EXPECT_EQ(a, CachedLook(name)) << name;
-        EXPECT_EQ(Image(a), Image(Describe(name))) << name;
-    }
+namespace {
+// Claims "TestWidget<n>": a disc in a colour of its number.
+bool TestFamily(const SpriteName& p, SpriteLook& look) {
+    if (p.lower != "testwidget") return false;
+    look.family = "testwidget";
+    look.shape = SpriteShape::Circle;
+    look.base = sprite::Hsv(40.0f * std::max(p.number, 0), 0.8f, 0.9f);
+    look.parts.push_back(sprite::Circle(0.5f, 0.5f, 0.4f, look.base));
+    return true;
+}
+}  // namespace
+
+TEST(MediaSprite, AFamilyClaimsItsNamesAndTheRestGetTheGenericPictures) {
+    RegisterSpriteFamily(TestFamily);
+    RegisterSpriteFamily(TestFamily);  // once is enough
+    EXPECT_EQ(Describe("TestWidget2").family, "testwidget");
+    EXPECT_EQ(CachedLook("TestWidget2"), Describe("TestWidget2"));
+    EXPECT_NE(Image(Describe("TestWidget2")), Image(Describe("TestWidget3")));
+    // The grey suffix is applied to a family's picture too.
+    SpriteLook grey = Describe("TestWidget2Grey");
+    EXPECT_TRUE(grey.grey);
+    EXPECT_LT(Saturation(grey.base), 0.2f);
+    // Names no family claims: generic buttons, panels and tiles.
+    EXPECT_EQ(Describe("UnlockThingButton").shape, SpriteShape::Button);
+    EXPECT_EQ(Describe("SomePanel").shape, SpriteShape::Panel);
+    EXPECT_EQ(Describe("SomethingNobodyNamed").family, "generic");
+    EXPECT_EQ(Describe("SomethingNobodyNamed"), Describe("SomethingNobodyNamed"));
 }
 
-TEST(MediaSprite, GameNamesAllDrawDifferentPictures) {
-    std::vector<std::string> names{"PotPlace",
-                                   "seeds",
-                                   "seedsGrey",
-                                   "water",
-                                   "waterGrey",
-                                   "Power1",
-                                   "Power1Grey",
-                                   "Power2",
-                                   "Power2Grey",
-                                   "LicenseIcon",
-                                   "fertilizer1",
-                                   "WaterBottleSmall",
-                                   "upgradebox",
-                                   "FlourIcon",
-                                   "Butter",
-                                   "Sun",
-                                   "CookieUI",
-                                   "CookieUI_Grey",
-                                   "ButtonYellow",
-                                   "ButtonGrey",
-                                   "Sound_on",
-                                   "Sound_off",
-                                   "GoToDoorBtn",
-                                   "GoToDoorKnockingBtn",
-                                   "peopleReputBtnActive",
-                                   "peopleReputBtnInactive",
-                                   "businessReputBtnActive",
-                                   "businessReputBtnInactive",
-                                   "Chocolate1_Grey",
-                                   "LockSprite",
-                                   "PositiveIcon",
-                                   "NegativeIcon",
-                                   "FillAreaPolice",
-                                   "NewspaperSprite",
-                                   "LampLightYellow",
-                                   "LampLightRed"};
-    for (const char* pot : {"PotPlastic", "PotCeramic", "PotSmart", "PotAir", "PotUltra"})
-        for (int d = 1; d <= 2; ++d) names.push_back(pot + std::to_string(d));
-    for (const char* fam : {"Oven", "Pan", "Chocolate", "ExhaustHood", "Ventilator", "Conditioner",
-                            "ElectricShield", "Lamp", "Gasbag", "PompeBotBlock", "IconSeed", "DoorMat"})
-        for (int i = 0; i <= 5; ++i) names.push_back(fam + std::to_string(i));
-    for (int i = 0; i <= 9; ++i) names.push_back("Cookie" + std::to_string(i));
-    for (int p = 0; p <= 9; ++p)
-        for (int d = 1; d <= 2; ++d) names.push_back("person" + std::to_string(p) + std::to_string(d));
-
-    // Distinct in the picture itself, not only in the caption: a player sees them apart.
-    std::set<std::vector<std::uint8_t>> pictures;
-    for (const std::string& n : names) {
-        SpriteLook look = Describe(n);
-        EXPECT_FALSE(look.parts.empty()) << n;
-        EXPECT_TRUE(pictures.insert(Image(look)).second) << n << " draws the same picture as an earlier name";
-    }
-}
-
-TEST(MediaSprite, RelatedNamesShareAShape) {
-    struct Case {
-        const char* a;
-        const char* b;
-        SpriteShape shape;
-    };
-    for (const Case& c :
-         std::vector<Case>{{"PotPlastic1", "PotUltra2", SpriteShape::Pot},
-                           {"Lamp1", "Lamp5", SpriteShape::Lamp},
-                           {"Oven0", "Oven5", SpriteShape::Machine},
-                           {"Cookie0", "Cookie9", SpriteShape::Product},
-                           {"person01", "person92", SpriteShape::Person},
-                           {"IconSeed1", "IconSeed5Grey", SpriteShape::Icon},
-                           {"SD1", "Purple Haze4", SpriteShape::Plant},
-                           {"ShopPanel", "DarkPanel", SpriteShape::Panel},
-                           {"BuyWithCashSeed_Btn", "UnlockLampButton", SpriteShape::Button}}) {
-        EXPECT_EQ(Describe(c.a).shape, c.shape) << c.a;
-        EXPECT_EQ(Describe(c.b).shape, c.shape) << c.b;
-        EXPECT_EQ(Describe(c.a).family, Describe(c.b).family) << c.a << " / " << c.b;
-    }
-    // Levels of one family carry their number.
-    EXPECT_EQ(Describe("Ventilator3").level, 3);
-    EXPECT_EQ(Describe("Ventilator3").caption, "Vent 3");
-    // The same pot sprite names a different pot in the second district.
-    EXPECT_EQ(Describe("PotPlastic1").caption, "Plastic");
-    EXPECT_EQ(Describe("PotPlastic2").caption, "Carbon");
-    // Names of no known family that differ in their number: one picture, told apart by
-    // colour and caption.
-    SpriteLook card1 = Describe("DistrictCard1"), card2 = Describe("DistrictCard2");
-    EXPECT_EQ(card1.shape, card2.shape);
-    EXPECT_EQ(card1.caption, "District Card 1");
-    EXPECT_EQ(card2.caption, "District Card 2");
-    EXPECT_NE(Image(card1), Image(card2));
-    // "person" + person number + district number.
-    EXPECT_EQ(Describe("person72").caption, "P7/2");
-    EXPECT_EQ(Describe("person71").level, 7);
-}
-
-TEST(MediaSprite, GreySuffixGivesTheSamePictureDesaturated) {
-    for (auto [plain, grey] :
-         std::vector<std::pair<const char*, const char*>>{{"seeds", "seedsGrey"},
-                                                          {"Power1", "Power1Grey"},
-                                                          {"IconSeed3", "IconSeed3Grey"},
-                                                          {"Chocolate1", "Chocolate1_Grey"},
-                                                          {"CookieUI", "CookieUI_Grey"}}) {
-        SpriteLook a = Describe(plain), b = Describe(grey);
-        EXPECT_FALSE(a.grey);
-        EXPECT_TRUE(b.grey) << grey;
-        EXPECT_EQ(a.shape, b.shape) << grey;
-        ASSERT_EQ(a.parts.size(), b.parts.size()) << grey;
-        EXPECT_LT(Saturation(b.base), 0.2f) << grey;
-        EXPECT_GT(Saturation(a.base), Saturation(b.base)) << grey;
-    }
+TEST(MediaSprite, ARegionIsRasterizedAsThosePixelsOfTheWholeImage) {
+    SpriteLook look = Describe("SomethingNobodyNamed");
+    std::vector<std::uint8_t> whole, part;
+    RasterizeLook(look, 90, 70, whole);
+    RasterizeLookRegion(look, 90, 70, 30, 20, 40, 35, part);
+    ASSERT_EQ(part.size(), 40u * 35 * 4);
+    for (int y = 0; y < 35; ++y)
+        for (int x = 0; x < 40; ++x)
+            for (int c = 0; c < 4; ++c)
+                ASSERT_EQ(part[(static_cast<std::size_t>(y) * 40 + x) * 4 + c],
+                          whole[(static_cast<std::size_t>(y + 20) * 90 + x + 30) * 4 + c])
+                    << x << "," << y;
 }
 
 TEST(MediaSprite, RasterizedShapesCoverWhereTheyLie) {
@@ -172,6 +95,6 @@ TEST(MediaSprite, RasterizedShapesCoverWhereTheyLie) {
     EXPECT_EQ(at(0, 31)[1], 255);
     EXPECT_NEAR(at(0, 31)[3], 128, 2);
     // Degenerate sizes still give an image.
-    RasterizeLook(Describe("Oven2"), 0, -5, px);
+    RasterizeLook(Describe("SomethingNobodyNamed"), 0, -5, px);
     EXPECT_EQ(px.size(), 4u);
 }

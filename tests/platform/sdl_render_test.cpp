@@ -18,6 +18,7 @@
 #include "platform/media/sprite_library.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/widget.h"
+#include "shell/GameSprites.h"
 
 using namespace engine;
 
@@ -125,6 +126,7 @@ class SdlRender : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::Clear();
+        RegisterGameSprites();  // the game's pictures ("ButtonYellow", "Oven3", ...)
         list.clear = {0, 0, 0, 1};
     }
     void Render() { ASSERT_TRUE(sdl::RenderOffscreen(list)); }
@@ -321,6 +323,7 @@ TEST(SdlLetterbox, CanvasFitsTheWindowAndPointsMapBack) {
 }
 
 TEST(SdlScreenshot, HeadlessScreenshotDrawsTheWorldsWidgets) {
+    RegisterGameSprites();
     World::Reset();
     SetDrawWanted(false);
     Object* o = World::CreateObject("Knock", nullptr, Layer::UI);
@@ -347,6 +350,7 @@ TEST(SdlScreenshot, HeadlessScreenshotDrawsTheWorldsWidgets) {
 namespace {
 // A renderer on a canvas of its own, so that its caches can be asked about.
 struct OwnCanvas {
+    OwnCanvas() { RegisterGameSprites(); }
     std::vector<std::uint32_t> px = std::vector<std::uint32_t>(std::size_t(kVirtualWidth) * kVirtualHeight);
     sdl::Renderer r{px.data(), kVirtualWidth, kVirtualHeight, kVirtualWidth};
     std::uint32_t At(int x, int y) const { return px[static_cast<std::size_t>(y) * kVirtualWidth + x]; }
@@ -355,6 +359,7 @@ struct OwnCanvas {
 
 TEST(SdlRenderCache, LargePicturesDrawInTilesExactlyAsTheWholePicture) {
     // 900 x 1000 is tiled; the same look rasterised whole, over black, gives the same pixels.
+    RegisterGameSprites();
     const int w = 900, h = 1000, left = 100, top = kVirtualHeight - h;
     std::vector<std::uint8_t> whole;
     RasterizeLook(CachedLook("ButtonYellow"), w, h, whole);

@@ -1,10 +1,11 @@
 #pragma once
 // Sprites by name. No artwork ships with the game, so every sprite name is drawn as a
 // procedural picture: a few filled shapes in a unit square plus a short caption, chosen
-// from the name. Names of one family ("Oven0".."Oven5", "PotPlastic1", "PotPlastic2")
-// share a shape and differ in colour, level marks and caption; a "Grey" suffix gives
-// the same picture desaturated. The look depends on the name only, so it is the same in
-// every run and on every machine.
+// from the name. The game registers its own families of pictures (a family hook, asked
+// first); names no family claims get the generic pictures: buttons, bars, panels, icons
+// and the generic tile. Names of one family share a shape and differ in colour, level
+// marks and caption; a "Grey" suffix gives the same picture desaturated. The look
+// depends on the name only, so it is the same in every run and on every machine.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -77,6 +78,54 @@ struct SpriteLook {
                parts == o.parts;
     }
 };
+
+// The parts of a name: "PotPlastic2" -> stem "PotPlastic", number 2; "IconSeed3Grey" ->
+// stem "IconSeed", number 3, grey.
+struct SpriteName {
+    std::string full;
+    std::string stem;
+    std::string lower;  // stem, lower case, without blanks and underscores
+    int number = -1;
+    int digits = 0;  // how many digits the number had
+    bool grey = false;
+};
+SpriteName ParseSpriteName(std::string_view name);
+
+// A family of pictures: fills `look` for the names it knows and returns true. Families
+// are asked in the order registered (one registered twice counts once), before the
+// generic pictures; the "Grey" suffix is applied after them.
+using SpriteFamily = bool (*)(const SpriteName& name, SpriteLook& look);
+void RegisterSpriteFamily(SpriteFamily family);
+
+// Building blocks for families: colours, parts in the unit square, captions and the
+// generic pictures a family may dress.
+namespace sprite {
+Color Hsv(float h, float s, float v, float a = 1);
+Color Rgb(int r, int g, int b, float a = 1);
+Color Shade(Color c, float k);
+Color Mix(Color x, Color y, float t);
+Color WithAlpha(Color c, float a);
+SpritePart RoundRect(Rect r, float radius, Color c, float outline = 0);
+SpritePart Ellipse(Rect r, Color c, float outline = 0);
+SpritePart Circle(float cx, float cy, float rad, Color c, float outline = 0);
+SpritePart Poly(std::vector<Vec2> pts, Color c);
+SpritePart Capsule(Vec2 a, Vec2 b, float halfWidth, Color c);
+// Small dots along the top that count a model or level.
+void AddPips(SpriteLook& look, int count, Color c);
+// "Lamp 3"; the word alone for no number.
+std::string Spaced(std::string_view word, int number);
+// The stem's caption with the name's number, which must stay readable.
+std::string Caption(const SpriteName& p);
+bool StartsWith(std::string_view s, std::string_view prefix);
+bool EndsWith(std::string_view s, std::string_view suffix);
+bool Has(std::string_view s, std::string_view part);
+// The generic pictures.
+void Button(SpriteLook& look, Color face, std::string caption);
+void Bar(SpriteLook& look, const SpriteName& p);
+void Panel(SpriteLook& look, const SpriteName& p);
+// A round icon frame in colour c; the family adds its glyph's parts.
+void IconFrame(SpriteLook& look, Color c, std::string caption);
+}  // namespace sprite
 
 // The picture for a sprite name (deterministic).
 SpriteLook Describe(std::string_view name);
