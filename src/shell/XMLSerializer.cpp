@@ -1,7 +1,10 @@
 #include "shell/XMLSerializer.h"
 
+#include <string>
+
 #include "growroom/InfoClickManager.h"
 #include "platform/core/bindings.h"
+#include "platform/core/reflect.h"
 #include "platform/save/data_folder.h"
 #include "platform/save/prefs.h"
 #include "platform/ui/ui.h"
@@ -61,4 +64,14 @@ void XMLSerializer::Register() {
     Bindings::Field<&XMLSerializer::Quests>("Quests");
     Bindings::Field<&XMLSerializer::Phone>("Phone");
     Bindings::Method<&XMLSerializer::PassUserParameters>("PassUserParameters");
+    // The slots one by one, as questData1..questData8 and Quest1..Quest8.
+    for (std::size_t i = 0; i < 8; ++i) {
+        const std::string n = std::to_string(i + 1);
+        Bindings::AddField(
+            "XMLSerializer.questData" + n, engine::reflect::TypeOf<std::shared_ptr<QuestDataBase>>(),
+            [i](engine::Behaviour& b) -> void* { return &static_cast<XMLSerializer&>(b).questDatas[i]; });
+        Bindings::AddField(
+            "XMLSerializer.Quest" + n, engine::reflect::TypeOf<engine::Ref<engine::Object>>(),
+            [i](engine::Behaviour& b) -> void* { return &static_cast<XMLSerializer&>(b).Quests[i]; });
+    }
 }
