@@ -195,10 +195,14 @@ void AddShopAndCamera(RoomContext& ctx) {
     Object* hud = World::CreateObject("ShopAndCameraHud", ctx.uiRoot);
     hud->AddComponent<engine::UIPanel>()->depth = kHudPanelDepth;
     auto* shopBtn = HudButton(hud, "ShopBtn", "ButtonYellow", {820, -450}, {220, 120}, "Shop", 40);
-    auto* toDoor = HudButton(hud, "moveToDoorBtn", "ButtonYellow", {-880, -60}, {120, 180}, "<", 64);
+    // Only a room with a door has the to-door arrow: elsewhere its glide would show nothing.
+    engine::UIButton* toDoor = nullptr;
+    if (growRoom) toDoor = HudButton(hud, "moveToDoorBtn", "ButtonYellow", {-880, -60}, {120, 180}, "<", 64);
     auto* toTable = HudButton(hud, "moveToTableBtn", "ButtonYellow", {880, -60}, {120, 180}, ">", 64);
-    toDoor->gameObject()->AddComponent<IPhoneXLeftMoveBtnRepos>();
-    pan->moveToDoorBtn = toDoor->gameObject();
+    if (toDoor) {
+        toDoor->gameObject()->AddComponent<IPhoneXLeftMoveBtnRepos>();
+        pan->moveToDoorBtn = toDoor->gameObject();
+    }
     pan->moveToTableBtn = toTable->gameObject();
 
     auto* diag = engine::MakeLabel(hud, "testUILbl2", "", {-560, -515}, {760, 40}, 28, 1);
@@ -226,7 +230,7 @@ void AddShopAndCamera(RoomContext& ctx) {
         auto* security =
             HudButton(hud, "SecurityBtn", "ButtonYellow", {570, -450}, {240, 120}, "Security", 36);
         security->onClick.Bind(buttons, "GoToSecurity");
-        toDoor->onClick.Bind(buttons, "MoveToDoorBtn");
+        if (toDoor) toDoor->onClick.Bind(buttons, "MoveToDoorBtn");
         toTable->onClick.Bind(buttons, "MoveToTableBtn");
     } else {
         if (ctx.district == 3) {
@@ -235,10 +239,7 @@ void AddShopAndCamera(RoomContext& ctx) {
             shopBtn->onClick.Bind(cp, "ShowShopPanel");
             shopBtn->onClick.Bind(cp, "SelectRoomPanel");
         }
-        // The arrows glide at constant speed to the two ends of the room.
-        auto* doorNav = toDoor->gameObject()->AddComponent<ScreenNavBtn>();
-        doorNav->targPos = {Pan::kDoorX, 0, -10};
-        toDoor->onClick.Bind(doorNav, "MoveToTarget");
+        // The to-table arrow glides at constant speed to the table end of the room.
         auto* tableNav = toTable->gameObject()->AddComponent<ScreenNavBtn>();
         tableNav->targPos = {Pan::kTableX, 0, -10};
         toTable->onClick.Bind(tableNav, "MoveToTarget");
