@@ -125,9 +125,11 @@ Object* DataSettingsLayout(Object* parent, const std::string& name, const PopupM
         At(m, 0, 420), At(m, 2200, 100), m.body, 2);
     const float row = wide ? 170 : 90;
     const float top = wide ? 220 : 120;
-    engine::Text* idfa = IdLine(layout, "IDFA", "Advertising ID:", top, m);
-    engine::Text* attribution = IdLine(layout, "AttributionId", "Attribution ID:", top - row, m);
-    engine::Text* backend = IdLine(layout, "BackendId", "Backend ID:", top - 2 * row, m);
+    // The lines are named after the popup's fields that hold them.
+    const std::string side = portrait ? "Portrait" : "Landscape";
+    engine::Text* idfa = IdLine(layout, "IDFA" + side, "Advertising ID:", top, m);
+    engine::Text* attribution = IdLine(layout, "AttributionId" + side, "Attribution ID:", top - row, m);
+    engine::Text* backend = IdLine(layout, "BackendId" + side, "Backend ID:", top - 2 * row, m);
     if (portrait) {
         popup->IDFAPortrait = idfa;
         popup->AttributionIdPortrait = attribution;
@@ -251,12 +253,11 @@ MapCard BuildCard(Object* bg, MapController* map, int n) {
     need->SetActive(false);
     card->needLvlLabelGO = need;
 
-    engine::SpriteRenderer* buy = engine::MakeWorldSprite(cardObj, "UnlockDistr" + d + "Btn", "ButtonYellow",
+    engine::SpriteRenderer* buy = engine::MakeWorldSprite(cardObj, "myUnlockDistrictBtn", "ButtonYellow",
                                                           {0, -1.45f, 0}, {2.6f, 0.9f}, 14, true);
     auto* buyBtn = buy->gameObject()->AddComponent<engine::UIButton>();
     if (n >= 2) buyBtn->onClick.Bind(map, "UnlockDistr" + d + "Btn");
-    engine::WorldText* buyLbl =
-        MapText(buy->gameObject(), "UnlockDistr" + d + "Lbl", "Locked", {0, 0, 0}, 40, 15);
+    engine::WorldText* buyLbl = MapText(buy->gameObject(), "myUnlockLbltBtn", "Locked", {0, 0, 0}, 40, 15);
     buyLbl->color = kInk;
     buy->gameObject()->SetActive(false);
     card->myUnlockDistrictBtn = buyBtn;
@@ -265,6 +266,13 @@ MapCard BuildCard(Object* bg, MapController* map, int n) {
     Object* lock = engine::MakeWorldSprite(container, "Lock" + d, "Lock", {0, 0.2f, 0}, {0.95f, 0.95f}, 13)
                        ->gameObject();
     lock->SetActive(false);
+    // Under the card in the row: its district's name, and while it is locked (the line
+    // hides with the padlock) the level and the price that open it.
+    MapText(container, "RowName" + d, kDistrictNames[slot], {0, -2.6f, 0}, 36, 12, {3.2f, 0.5f});
+    MapText(lock, "RowPrice" + d,
+            "Level " + std::to_string(card->unlockCurDistrGameLvl) + " \u00b7 " +
+                std::to_string(card->unlocCurDistrPrice) + "$",
+            {0, -3.3f, 0}, 30, 12, {3.2f, 0.5f});
     // Shown by the map after its first tenth of a second.
     container->SetActive(false);
     return {container, card, lock};
@@ -330,8 +338,9 @@ void BuildMap() {
 
     // The pointer hint of the first visit: a hand over district 1.
     Object* hand = World::CreateObject("handContainer", world);
-    hand->localPosition = {kCardX[0], kCardY - 2.9f, 0};
-    engine::MakeWorldSprite(hand, "Hand", "HandPointer", {0, 0, 0}, {1.1f, 1.1f}, 40);
+    // Below the row's names and prices.
+    hand->localPosition = {kCardX[0], kCardY - 4.1f, 0};
+    engine::MakeWorldSprite(hand, "Hand", "HandPointer", {0, 0, 0}, {0.9f, 0.9f}, 40);
     MapText(hand, "HandHint", "Tap a district to enter", {3.4f, -0.1f, 0}, 40, 40, {5.0f, 0.6f});
     auto* bob = hand->AddComponent<engine::TweenPosition>();
     bob->from = hand->localPosition;

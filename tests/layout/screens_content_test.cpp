@@ -4,6 +4,7 @@
 
 #include "../shell/flow_fixture.h"
 #include "platform/ui/layout_check.h"
+#include "shell/MapController.h"
 #include "shell/QeltGDPR.h"
 
 using engine::Prefs;
@@ -49,6 +50,31 @@ TEST_F(ScreensContent, TheMapShowsThePlayersLevelAndEachCardItsDistrict) {
     EXPECT_TRUE(Shown("NeedLvlLabel3"));
     EXPECT_NE(TextOf("NeedLvlLabel3").find("required"), std::string::npos);
     EXPECT_TRUE(Shown("Lock3"));
+}
+
+TEST_F(ScreensContent, EachCardInTheRowShowsItsNameAndALockedOneItsLevelAndPrice) {
+    const char* names[] = {"Old Town", "Riverside", "Bakers' Row", "Harbour", "Green Hills"};
+    Prefs::SetInt("PolicyAgreement", 1);
+    Prefs::SetInt("District4Unlocked", 1);
+    Scene("Map");
+    Seconds(1);
+    for (int d = 1; d <= 5; ++d) {
+        const std::string n = std::to_string(d);
+        EXPECT_TRUE(Shown("RowName" + n)) << d;
+        EXPECT_EQ(TextOf("RowName" + n), names[d - 1]);
+        const bool locked = d != 1 && d != 4;
+        EXPECT_EQ(Shown("RowPrice" + n), locked) << d;
+        if (locked) EXPECT_EQ(TextOf("RowPrice" + n), "Level 10 \u00b7 10000$");
+    }
+    // Bought, a card loses its price line with its padlock.
+    Prefs::SetInt("Level", 10);
+    Prefs::SetInt("Cash", 10000);
+    Tap("DistrictCard2");
+    Seconds(0.5);
+    Tap("DistrictCard2/myUnlockDistrictBtn");
+    Seconds(0.5);
+    EXPECT_FALSE(Shown("RowPrice2"));
+    EXPECT_TRUE(Shown("RowName2"));
 }
 
 TEST_F(ScreensContent, EachRoomNamesItsDistrictAndItsStrongboxReadsAsTheStrongbox) {
