@@ -1,5 +1,6 @@
 #include "shell/MapController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/bindings.h"
@@ -124,6 +125,52 @@ engine::Routine MapController::ActivateDistrict() {
     if (async) async->allowSceneActivation = true;
 }
 
+float MapController::XOverCards(float x) const {
+    float lo = 0, hi = 0;
+    bool any = false;
+    for (const auto& ref : distrObj_Arr)
+        if (DistrObj* card = ref.Get())
+            if (auto* box = card->gameObject()->GetComponent<engine::BoxCollider>()) {
+                const engine::Bounds b = box->bounds();
+                lo = any ? std::min(lo, b.min().x) : b.min().x;
+                hi = any ? std::max(hi, b.max().x) : b.max().x;
+                any = true;
+            }
+    Object* cam = gameCamT.Get();
+    if (!any || !cam) return x;
+    const float half = (ViewEdgeX(1) - ViewEdgeX(0)) / 2;
+    const float left = std::max(lo, minBgRect.x), right = std::min(hi, maxBgRect.x);
+    // A view narrower than the row stays inside it; a wider one holds the whole row and
+    // stays on the background.
+    float from = left + half, to = right - half;
+    if (from > to) {
+        from = std::max(minBgRect.x + half, right - half);
+        to = std::min(maxBgRect.x - half, left + half);
+        if (from > to) from = to = (left + right) / 2;
+    }
+    return std::clamp(x, from, to);
+}
+
+// A drag pans the map: the spot under the pointer follows it, and the view stays on the
+// background and over the row of cards, so District 1 can always be brought back.
+void MapController::OnFrame() {
+    engine::Camera* cam = gameCam.Get();
+    Object* camT = gameCamT.Get();
+    Object* dark = darkFadeBgPanel.Get();
+    if (!cam || !camT || async || (dark && dark->activeInHierarchy())) return;
+    const engine::Vec3 pointer = engine::Input::mousePosition();
+    if (engine::Input::GetMouseButtonDown(0)) {
+        dragLastX = cam->ScreenToWorldPoint(pointer).x;
+    } else if (engine::Input::GetMouseButton(0)) {
+        const float x = cam->ScreenToWorldPoint(pointer).x;
+        if (x == dragLastX) return;
+        allowMove = false;
+        const float to = XOverCards(camT->localPosition.x + dragLastX - x);
+        ShiftCamera(to - camT->localPosition.x);
+        dragLastX = cam->ScreenToWorldPoint(pointer).x;
+    }
+}
+
 void MapController::OnLateFrame() {
     if (!allowMove) return;
     Object* cam = gameCamT.Get();
@@ -211,6 +258,12 @@ void MapController::HideDarkBgPanel() {
         if (DistrObj* card = distrObj_Arr[static_cast<std::size_t>(lastClickedDistrBtn)].Get())
             card->HideDistrObjParmElmnts();
     lastClickedDistrBtn = 0;
+    // The camera glides back over the row, never left looking past its end.
+    if (Object* cam = gameCamT.Get()) {
+        const float x = cam->localPosition.x, to = XOverCards(x);
+        // The glide stops within a unit of its target: aim a unit past, to stop on `to`.
+        if (to != x) MoveCamToDistrictPos({to + (to < x ? -0.99f : 0.99f), cam->localPosition.y});
+    }
 }
 
 void MapController::UnlockDistr(int n) {

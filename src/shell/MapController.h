@@ -59,6 +59,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFixedStep() override;
+    void OnFrame() override;
     void OnLateFrame() override;
 
     // Button handlers of the district cards.
@@ -96,4 +97,9 @@ private:
     void ShiftCamera(float dx);
     // Puts every container back under the background, drawn in the row again.
     void ContainersBackUnderBg();
+    // The camera x at which the view, kept on the background, best covers the row of
+    // cards: x itself when that already holds.
+    float XOverCards(float x) const;
+    // World x under the pointer at the last step of a drag of the map.
+    float dragLastX = 0;
 };
