@@ -12,6 +12,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/backend/sdl/sdl_render.h"
 #include "platform/core/log.h"
+#include "platform/script/script_driver.h"
 #include "platform/script/script_registry.h"
 #include "platform/services/services.h"
 #include "platform/ui/draw.h"
@@ -170,7 +171,10 @@ void InstallScriptCommands() {
             error = "usage: screenshot FILE";
             return false;
         }
-        if (!RenderToPng(args[0])) {
+        // A bare name lands in the run's data folder, beside the files the script writes.
+        std::filesystem::path file(args[0]);
+        if (file.is_relative() && !script::DataFilePath(args[0], file, error)) return false;
+        if (!RenderToPng(file.string())) {
             error = "cannot write the screenshot " + args[0];
             return false;
         }
