@@ -105,7 +105,7 @@ void AddSettingsPages(Object* dark, ResetManager* settings,
     };
     // The sound button's sprite shows the state ("Sound_on" / "Sound_off").
     engine::UIButton* sound =
-        engine::MakeButton(page, "SoundBtn", "Sound_on", {-270, 240}, size, settings, "SoundBtn", {}, 3);
+        engine::MakeButton(page, "soundBtn", "Sound_on", {-270, 240}, size, settings, "SoundBtn", {}, 3);
     settings->soundBtn = sound;
     colliders.push_back(ColliderOf(sound));
     for (const Entry& e : entries)

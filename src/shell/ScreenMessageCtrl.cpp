@@ -201,13 +201,13 @@ Object* FloatingLabel(const char* name) {
 }
 
 Object* DollarLabel() {
-    Object* root = FloatingLabel("MessageDollarLabel");
+    Object* root = FloatingLabel("messageDollarLblPrefab");
     engine::MakeSprite(root, "DollarIcon", "DollarIcon", {-250, 0}, {56, 56}, kMessageDepth);
     return root;
 }
 
 Object* ReputLabel() {
-    Object* root = FloatingLabel("MessageReputLabel");
+    Object* root = FloatingLabel("messageReputLblPrefab");
     engine::MakeSprite(root, "PositiveIcon", "ReputPositiveIcon", {-260, 0}, {60, 60}, kMessageDepth);
     engine::MakeSprite(root, "NegativeIcon", "ReputNegativeIcon", {-260, 0}, {60, 60}, kMessageDepth);
     return root;
@@ -250,20 +250,21 @@ Object* SnappedMessage(const char* name, engine::Color color, bool withPicture) 
 
 // Script forms: colours are white, objects are named.
 namespace {
-// The seven message templates, named as the fields that hold their paths.
+// The seven message templates, each named as the field that holds its path; the shop
+// button's message keeps the name the decor tabs look for.
 void RegisterMessageTemplates() {
-    World::RegisterTemplate("Messages/MessageLabel", [] { return FloatingLabel("MessageLabel"); });
-    World::RegisterTemplate("Messages/MessageDollarLabel", [] { return DollarLabel(); });
-    World::RegisterTemplate("Messages/MessageReputLabel", [] { return ReputLabel(); });
+    World::RegisterTemplate("Messages/messageLblPrefab", [] { return FloatingLabel("messageLblPrefab"); });
+    World::RegisterTemplate("Messages/messageDollarLblPrefab", [] { return DollarLabel(); });
+    World::RegisterTemplate("Messages/messageReputLblPrefab", [] { return ReputLabel(); });
     World::RegisterTemplate("Messages/ShopMessageLabel", [] { return ShopLabel(); });
-    World::RegisterTemplate("Messages/HarvestWeedMessage", [] {
-        return SnappedMessage("HarvestWeedMessage", {0.55f, 1, 0.35f, 1}, false);
+    World::RegisterTemplate("Messages/harvestWeedMsgPrefab", [] {
+        return SnappedMessage("harvestWeedMsgPrefab", {0.55f, 1, 0.35f, 1}, false);
     });
-    World::RegisterTemplate("Messages/SmellAddedMessage", [] {
-        return SnappedMessage("SmellAddedMessage", {1, 0.75f, 0.3f, 1}, false);
+    World::RegisterTemplate("Messages/smellAddedMsgPrefab", [] {
+        return SnappedMessage("smellAddedMsgPrefab", {1, 0.75f, 0.3f, 1}, false);
     });
-    World::RegisterTemplate("Messages/SettableSpr2DMessage", [] {
-        return SnappedMessage("SettableSpr2DMessage", {1, 1, 1, 1}, true);
+    World::RegisterTemplate("Messages/createSettableSpr2DMsgPref", [] {
+        return SnappedMessage("createSettableSpr2DMsgPref", {1, 1, 1, 1}, true);
     });
 }
 }  // namespace

@@ -16,13 +16,13 @@ public:
     // The panel under which every message but the shop-button message is created.
     engine::Ref<engine::Object> messagePanel_GO;
     // Template paths.
-    std::string messageLblPrefab = "Messages/MessageLabel";
-    std::string messageDollarLblPrefab = "Messages/MessageDollarLabel";
-    std::string messageReputLblPrefab = "Messages/MessageReputLabel";
+    std::string messageLblPrefab = "Messages/messageLblPrefab";
+    std::string messageDollarLblPrefab = "Messages/messageDollarLblPrefab";
+    std::string messageReputLblPrefab = "Messages/messageReputLblPrefab";
     std::string shopMessageLblPrefab = "Messages/ShopMessageLabel";
-    std::string harvestWeedMsgPrefab = "Messages/HarvestWeedMessage";
-    std::string smellAddedMsgPrefab = "Messages/SmellAddedMessage";
-    std::string createSettableSpr2DMsgPref = "Messages/SettableSpr2DMessage";
+    std::string harvestWeedMsgPrefab = "Messages/harvestWeedMsgPrefab";
+    std::string smellAddedMsgPrefab = "Messages/smellAddedMsgPrefab";
+    std::string createSettableSpr2DMsgPref = "Messages/createSettableSpr2DMsgPref";
 
     void CreateMessage(const std::string& msgText);
     void CreateMessage(const std::string& msgText, engine::Color textColor);

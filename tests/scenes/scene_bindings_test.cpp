@@ -138,8 +138,12 @@ TEST_F(SceneBindings, EveryNamedFieldAndStaticOfThePlacedClassesResolves) {
                 for (const std::string& f : names.fields) {
                     const auto field = Bindings::FindFieldFor(*c, f);
                     EXPECT_TRUE(field) << scene << ": " << names.cls << "." << f;
-                    if (field.value) EXPECT_NE(field.value->address(*c), nullptr) << names.cls << "." << f;
-                    if (field.computed) EXPECT_NO_THROW(field.computed->get(*c));
+                    if (field.value) {
+                        EXPECT_NE(field.value->address(*c), nullptr) << names.cls << "." << f;
+                    }
+                    if (field.computed) {
+                        EXPECT_NO_THROW(field.computed->get(*c));
+                    }
                 }
                 for (const std::string& s : names.statics)
                     EXPECT_NE(Bindings::FindStatic(names.cls + "." + s), nullptr) << names.cls << "." << s;

@@ -195,7 +195,7 @@ TEST_F(DataSettingsFlow, OpensEvenAtTimeScaleZeroAndGivesTheInputBack) {
     ASSERT_EQ(Popups().size(), 1u);
     EXPECT_TRUE(Shown("dataSettingsLandscape"));
     EXPECT_FALSE(Shown("dataSettingsPortrait"));
-    EXPECT_FALSE(Shown("BackendId"));
+    EXPECT_FALSE(Shown("BackendIdLandscape"));
     Popups()[0]->TerminageMenu();
     Frames(1);
     EXPECT_TRUE(Popups().empty());
@@ -206,7 +206,7 @@ TEST_F(DataSettingsFlow, NoIdentifierLeavesNoneAndTheCopyReadsIt) {
     settings->OnDataSettingsClick();
     Frames(3);
     ASSERT_EQ(Popups().size(), 1u);
-    EXPECT_EQ(TextOf("IDFA"), "None");
+    EXPECT_EQ(TextOf("IDFALandscape"), "None");
     Popups()[0]->CopyToClipboard();
     EXPECT_EQ(engine::Services::Clipboard().GetText(), "IDFA: None\nAttribution ID: None\nBackend ID: None");
 }
@@ -217,7 +217,7 @@ TEST_F(DataSettingsFlow, TheIdentifierIsShownAndCopiedButNeverLogged) {
     settings->OnDataSettingsClick();
     Frames(4);
     ASSERT_EQ(Popups().size(), 1u);
-    EXPECT_EQ(TextOf("IDFA"), "38400000-8cf0-11bd-b23e-10b96e40000d");
+    EXPECT_EQ(TextOf("IDFALandscape"), "38400000-8cf0-11bd-b23e-10b96e40000d");
     // Nothing reaches the clipboard before the player asks.
     EXPECT_EQ(engine::Services::Clipboard().GetText(), "");
     Popups()[0]->CopyToClipboard();

@@ -77,16 +77,16 @@ TEST_F(MapFlow, BuyingDistrictTwoAtExactlyItsPriceThenEnteringIt) {
     Open();
     Tap("DistrictCard2");
     EXPECT_TRUE(Shown("darkFadeBgPanel"));
-    EXPECT_TRUE(Shown("UnlockDistr2Btn"));
+    EXPECT_TRUE(Shown("DistrictCard2/myUnlockDistrictBtn"));
     EXPECT_TRUE(Shown("NeedLvlLabel2"));
     EXPECT_EQ(map->lastClickedDistrBtn, 1);
     Seconds(0.3);
-    Tap("UnlockDistr2Btn");
+    Tap("DistrictCard2/myUnlockDistrictBtn");
     EXPECT_EQ(Pref("Cash"), 0);
     EXPECT_EQ(Pref("District2Unlocked"), 1);
     EXPECT_FALSE(Shown("Lock2"));
     EXPECT_FALSE(Shown("darkFadeBgPanel"));
-    EXPECT_FALSE(Shown("UnlockDistr2Btn"));
+    EXPECT_FALSE(Shown("DistrictCard2/myUnlockDistrictBtn"));
     EXPECT_EQ(World::ActiveSceneName(), "Map");
 
     Tap("DistrictCard2");

@@ -35,10 +35,10 @@ TEST_F(TopBarMessagesTest, EveryTemplateEndsItsOwnLifeEvenOnAPausedGame) {
     ctrl->CreateHarvestWeedMessage("+12", pot);
     ctrl->CreateSmellAddedMessage("+3", pot);
     ctrl->CreateSettableSpr2DMsg("+1", pot, "Cookie3");
-    const char* names[] = {"MessageLabel",        "MessageDollarLabel", "MessageReputLabel",
-                           "ShopMessageLabel",    "HarvestWeedMessage", "SmellAddedMessage",
-                           "SettableSpr2DMessage"};
-    EXPECT_EQ(Count("MessageLabel"), 2);
+    const char* names[] = {"messageLblPrefab",          "messageDollarLblPrefab", "messageReputLblPrefab",
+                           "ShopMessageLabel",          "harvestWeedMsgPrefab",   "smellAddedMsgPrefab",
+                           "createSettableSpr2DMsgPref"};
+    EXPECT_EQ(Count("messageLblPrefab"), 2);
     for (const char* n : names) EXPECT_GE(Count(n), 1) << n;
     engine::Time::SetTimeScale(0);
     Seconds(2.5);
@@ -140,7 +140,7 @@ TEST_F(TopBarMessagesTest, PictureMessageAndMissingPanel) {
     ctrl->messagePanel_GO.Reset();
     ctrl->CreateMessage("nowhere");
     ctrl->CreateShopBtnMessage("$1", nullptr, {1, 1, 1, 1}, 0);
-    EXPECT_EQ(Count("MessageLabel"), 0);
+    EXPECT_EQ(Count("messageLblPrefab"), 0);
 }
 
 }  // namespace
