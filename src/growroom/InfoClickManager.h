@@ -1,6 +1,7 @@
 #pragma once
 // The room hub of a grow district: holds the references the room's components reach each
-// other through, and the pot-slot queries of the pot menus.
+// other through, opens a pot slot's menu for a tapped item (InfoClick), and answers the
+// pot-slot queries of the pot menus.
 #include <array>
 #include <memory>
 #include <string>
@@ -13,6 +14,12 @@ class LampsManager;
 class UIAtlasesHolder;
 class PotInfo;
 class ScreenMessageCtrl;
+class ConditionerManager;
+class SmellManager;
+class TemperatureManager;
+class RepairManager;
+class InGameButtons;
+class MenuForPotsController;
 class DoorManager;
 class WhoIsInManager;
 class ReputationController;
@@ -26,8 +33,14 @@ class InfoClickManager : public engine::Behaviour {
     KV_CLASS(InfoClickManager)
 public:
     engine::Ref<LampsManager> lampsManager;
+    engine::Ref<ConditionerManager> conditionerManager;
+    engine::Ref<SmellManager> smellManager;
+    engine::Ref<TemperatureManager> temperatureManager;
+    engine::Ref<RepairManager> repairManager;
+    engine::Ref<InGameButtons> inGameButtons;
     engine::Ref<UIAtlasesHolder> uiAtlasesHolder;
     engine::Ref<ScreenMessageCtrl> screenMessageCtrl;
+    engine::Ref<MenuForPotsController> menuForPotsController;
     engine::Ref<DoorManager> doorManager;
     engine::Ref<WhoIsInManager> whoIsInManager;
     engine::Ref<ReputationController> reputationController;
@@ -35,7 +48,19 @@ public:
     std::array<engine::Ref<engine::Object>, 5> potsGOArray;
     std::array<engine::Ref<engine::Object>, 5> potsPlacesGOArr;
     std::array<engine::Ref<engine::Object>, 5> potsSpritesGOArr;
+    // The pot action panels, hidden when a pot menu opens; the shop window's root, which
+    // refuses InfoClick while shown; the record player's options.
+    engine::Ref<engine::Object> potPanels;
+    engine::Ref<engine::Object> Shop;
+    engine::Ref<engine::Object> recordOptionsGO;
+    engine::Ref<engine::Object> ventilation;
     std::string itemName;
+    // The pot's upgrade price and half of it, computed when a menu opens.
+    int upgradePrice = 0;
+    int repairPrice = 0;
+    // The open slot's menu object.
+    engine::Ref<engine::Object> curPotMenuGO;
+    int maxAchievedPotsLvl = 1;
 
     // The user record of "user.xml", handed over at the room start.
     static inline std::shared_ptr<UserData> user;
@@ -59,6 +84,30 @@ public:
     void UnlockPotFromSkipTutorBtn();
     // "Pots1".."Pots5" give 0..4; any other name 0.
     static int GetPotNumByName(std::string_view name);
+    // Exactly one of "Pots1".."Pots5".
+    static bool IsPotSlotName(std::string_view name);
+
+    void OnStart() override;
+    // Opens the pot menu of a slot for a tapped item; see the .cpp for the order.
+    void InfoClick(const std::string& itemName);
+    // InfoClick again for the last item.
+    void InfoClickLastItem();
+    void OpenInfoPanel();
+    // Does nothing: the pot tap calls it after InfoClick for a broken pot.
+    void OpenRepairPanel();
+    // Closes the current pot menu when a panel is open; frees the dialog and camera flags.
+    void CloseInfoPanel();
+    // Closes the current pot menu after delay seconds.
+    void ClosePotMenu(float delay);
+    // An upgrade of the item named by itemName, for cash (0) or one upgrade tool (1).
+    void BuyUpdate(int forCash);
+    // The pot upgrade price at the level of itemName's slot: base + 20 per level.
+    int GetPotUpgradePrice() const;
+    // The menu object of "Pots1".."Pots5"; null for other names.
+    engine::Object* GetCurPotMenu(const std::string& name) const;
+    // Raises maxAchievedPotsLvl to the highest pot level of the active pots.
+    void CalcMaxPotType();
+    int GetMaxPotsLevel();
 
     // ---- The equipment managers and the room energy balance (EnergyBalance.cpp) ----
     engine::Ref<WaterPompsManager> pompsManager;

@@ -68,6 +68,27 @@ void TutorialController::TutorCopStep() {
     if (auto* skip = skipBtn.Get()) engine::UiHide(skip->gameObject());
 }
 
+void TutorialController::TutorBrokeItemStep() {
+    if (Shown(tutorPanel_GO) || IsPhoneCallsPanelsOpend() || Globals::PlaxOpened ||
+        Globals::curDistrictNum != 1)
+        return;
+    engine::Log::Info("TutorBrokeItemStep");
+    Prefs::SetInt("TutorBrokeItemComplete", 1);
+    Globals::FreezeCam = 1;
+    Globals::PlaxOpened = true;
+    if (auto* lbl = nextBtnTextLbl.Get()) lbl->text = TextsHolder::okBtnText;
+    if (auto* lbl = tutorTextLbl.Get()) lbl->text = Wrapped(TextsHolder::tutorialTextStep33);
+    Show(tutorPanel_GO);
+    Show(rastaman_GO);
+    Show(tutorBubble_GO);
+    if (auto* next = nextBtn.Get()) {
+        next->onClick.Clear();
+        engine::UiShow(next->gameObject());
+        next->onClick.Add(this, "CloseTutorPanel");
+    }
+    if (auto* skip = skipBtn.Get()) engine::UiHide(skip->gameObject());
+}
+
 void TutorialController::CloseTutorPanel() {
     if (tutorPanel_GO) engine::UiHide(tutorPanel_GO.Get());
     Globals::FreezeCam = 0;
@@ -116,6 +137,7 @@ void TutorialController::Register() {
     Bindings::Field<&TutorialController::chatCallPlaxPanelGO>("chatCallPlaxPanelGO");
     Bindings::Field<&TutorialController::newsPaper_GO>("newsPaper_GO");
     engine::Bindings::Method<&TutorialController::TutorCopStep>("TutorCopStep");
+    engine::Bindings::Method<&TutorialController::TutorBrokeItemStep>("TutorBrokeItemStep");
     engine::Bindings::Method<&TutorialController::TutorStep1Newspap>("TutorStep1Newspap");
     engine::Bindings::Method<&TutorialController::CloseTutorPanel>("CloseTutorPanel");
 }

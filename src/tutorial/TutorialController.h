@@ -22,6 +22,9 @@ public:
     // The police tip; safe to call on every fixed step (it returns at once when something
     // else is on screen, outside district 1, or once shown).
     void TutorCopStep();
+    // The broken-item tip, with the police tip's guards; the grow room's wear step asks for
+    // it every fixed step while something is broken and the tip was never shown.
+    void TutorBrokeItemStep();
     // The first step of the newspaper tour; once per save.
     void TutorStep1Newspap();
     // The tip's "Ok".

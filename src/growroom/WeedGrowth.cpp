@@ -1,0 +1,3 @@
+#include "growroom/WeedGrowth.h"
+
+void WeedGrowth::Register() {}

@@ -1,0 +1,96 @@
+#include "growroom/WitheringHeight.h"
+
+#include "growroom/GrowroomRecords.h"
+#include "growroom/PotInfo.h"
+#include "platform/core/bindings.h"
+#include "platform/save/prefs.h"
+#include "platform/ui/tools.h"
+#include "shell/Globals.h"
+
+using engine::Prefs;
+using growroom::PotKey;
+namespace potkey = growroom::potkey;
+
+PotInfo* WitheringHeight::Pot() const {
+    engine::Object* pot = ThePot.Get();
+    return pot ? pot->GetComponent<PotInfo>() : nullptr;
+}
+
+void WitheringHeight::OnStart() {
+    if (PotInfo* pot = Pot()) {
+        withering = Prefs::GetFloat(PotKey(potkey::kWitheringAmount, pot->PotName), 0);
+        witheringFlagKey_ = PotKey(potkey::kIsWithering, pot->PotName);
+    }
+}
+
+void WitheringHeight::StartDrainDown() {
+    CallRepeating("DrainDown", 0, 0.03, [this] { DrainDown(); });
+}
+
+void WitheringHeight::OnFrame() {
+    PotInfo* pot = Pot();
+    const int k = witheringFlagKey_.empty() ? 0 : Prefs::GetInt(witheringFlagKey_, 0);
+    const int s = Globals::TutorialStage;
+    engine::Object* bar = WitheringLevel.Get();
+    const bool inUse = (k == 1 && s > 7) || s == 11 || s == 12 || s == 13;
+    if (!inUse) {
+        if (bar && bar->activeSelf()) engine::UiHide(bar);
+        return;
+    }
+    if (bar) {
+        if (s != 14 && s != 15 && !bar->activeSelf()) engine::UiShow(bar);
+        bar->localScale.y = withering;
+    }
+    if (s != 11 && s != 12) {
+        if (withering > 0 && Withering == 0) {
+            Withering = 1;
+            StartDrainDown();
+        }
+        if (withering <= 0 && Withering == 1) {
+            CancelCalls("DrainDown");
+            Withering = 0;
+            if (pot) pot->WeedIsDead = true;
+        }
+    }
+    if ((s == 11 || s == 12) && !isTutorial) StartRoutine(Tutorial());
+}
+
+engine::Routine WitheringHeight::Tutorial() {
+    isTutorial = true;
+    if (engine::Object* bar = WitheringLevel.Get()) engine::UiShow(bar);
+    withering = 0.7f;
+    StartDrainDown();
+    co_await engine::WaitSeconds(3);
+}
+
+void WitheringHeight::DrainDown() {
+    const int s = Globals::TutorialStage;
+    if (Globals::whaitForTalk || s == 14) return;
+    if (s == 11 || s == 12 || s == 13) {
+        if (withering >= 0.2f)
+            withering -= 0.001f;
+        else
+            CancelCalls("DrainDown");
+        return;
+    }
+    withering -= 0.001f;
+}
+
+void WitheringHeight::OnAppQuit() {
+    if (PotInfo* pot = Pot()) Prefs::SetFloat(PotKey(potkey::kWitheringAmount, pot->PotName), withering);
+}
+
+void WitheringHeight::Register() {
+    using engine::Bindings;
+    Bindings::Field<&WitheringHeight::WitheringLevel>("WitheringLevel");
+    Bindings::Field<&WitheringHeight::Withering>("Withering");
+    Bindings::Field<&WitheringHeight::ShowMeWithering>("ShowMeWithering");
+    Bindings::Field<&WitheringHeight::ThePot>("ThePot");
+    Bindings::Field<&WitheringHeight::isTutorial>("isTutorial");
+    Bindings::Field<&WitheringHeight::withering>("withering");
+    Bindings::Method<&WitheringHeight::DrainDown>("DrainDown");
+    Bindings::Register("WitheringHeight", "Tutorial", 0, [](engine::Behaviour& b, const engine::BindArgs&) {
+        auto& w = static_cast<WitheringHeight&>(b);
+        w.StartRoutine(w.Tutorial());
+    });
+}
