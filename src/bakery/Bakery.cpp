@@ -2,6 +2,9 @@
 
 #include "bakery/CustomersCtrl.h"
 #include "bakery/CustomersObjects.h"
+#include "bakery/ExhaustHoodsMenuItemsElmnts.h"
+#include "bakery/OvensMenuItemsElmnts.h"
+#include "bakery/PansMenuItemsElmnts.h"
 #include "bakery/ShopGasPanelCtrl.h"
 #include "bakery/ShopIngrPanelCtrl.h"
 #include "bakery/ShopRecipesPanelCtrl.h"
@@ -14,6 +17,9 @@ void RegisterBakery() {
     ShopGasPanelCtrl::Register();
     ShopIngrPanelCtrl::Register();
     ShopRecipesPanelCtrl::Register();
+    OvensMenuItemsElmnts::Register();
+    PansMenuItemsElmnts::Register();
+    ExhaustHoodsMenuItemsElmnts::Register();
 }
 
 void AddBakeryObjects(RoomContext& ctx) {

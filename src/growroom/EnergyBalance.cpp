@@ -9,6 +9,7 @@
 #include "growroom/WaterPompsManager.h"
 #include "platform/core/bindings.h"
 #include "platform/save/prefs.h"
+#include "platform/ui/click_list.h"
 #include "platform/ui/widget.h"
 #include "shell/Globals.h"
 
@@ -57,12 +58,19 @@ bool SlotOk(int n) {
 std::size_t At(int n) {
     return static_cast<std::size_t>(n);
 }
-// The broken flags of the conditioner and the ventilation, kept by their managers.
+// The broken flags of the conditioner and the ventilation, kept by their managers and
+// read through their registered fields.
+bool FlagOf(engine::Behaviour* manager, const engine::Bindings::ValueField* field) {
+    return manager && field && field->type && field->type->kind == engine::reflect::Kind::Bool &&
+           *static_cast<bool*>(field->address(*manager));
+}
 bool CondBroken(const InfoClickManager&) {
-    return false;
+    static const auto* field = engine::Bindings::FindField("ConditionerManager.needRepair");
+    return FlagOf(engine::FindActiveComponent("ConditionerManager"), field);
 }
 bool VentBroken(const InfoClickManager&) {
-    return false;
+    static const auto* field = engine::Bindings::FindField("SmellManager.needRepair");
+    return FlagOf(engine::FindActiveComponent("SmellManager"), field);
 }
 }  // namespace
 
@@ -171,12 +179,6 @@ void InfoClickManager::RegisterEnergy() {
     Bindings::Method<&C::EnergyCounter>("EnergyCounter");
     Bindings::Method<&C::CountLampEnergy>("CountLampEnergy");
     Bindings::Method<&C::CountPompEnergy>("CountPompEnergy");
-    Bindings::Register("InfoClickManager", "whatPompeEnergy", 1,
-                       [](engine::Behaviour& b, const engine::BindArgs& a) {
-                           static_cast<C&>(b).whatPompeEnergy(a.empty() ? 0 : engine::detail::ArgToInt(a[0]));
-                       });
-    Bindings::Register(
-        "InfoClickManager", "whatPompeDecreceEnergy", 1, [](engine::Behaviour& b, const engine::BindArgs& a) {
-            static_cast<C&>(b).whatPompeDecreceEnergy(a.empty() ? 0 : engine::detail::ArgToInt(a[0]));
-        });
+    Bindings::Method<&C::whatPompeEnergy>("whatPompeEnergy");
+    Bindings::Method<&C::whatPompeDecreceEnergy>("whatPompeDecreceEnergy");
 }

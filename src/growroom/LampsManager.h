@@ -1,39 +1,97 @@
 #pragma once
 // The room's five lamp slots above the pots: their levels, room pictures and lights, and
-// the lamp menu.
+// the lamp menu (the tiered-equipment flows, with the lamp's figures and light flicker).
 #include <array>
 #include <string>
 
+#include "growroom/TieredEquipmentManager.h"
 #include "platform/core/object.h"
 
-class InfoClickManager;
+class LampsMenuItemsElmnts;
 
-class LampsManager : public engine::Behaviour {
-    KV_CLASS(LampsManager)
+class LampsManager : public TieredEquipmentManager {
+    KV_SUBCLASS(LampsManager, TieredEquipmentManager)
 public:
-    engine::Ref<InfoClickManager> infoClickManager;
-    // The lamp objects "Lamp0".."Lamp4" and their light objects.
+    static constexpr bool kHasOverloadLock = true;
+
+    engine::Ref<LampsMenuItemsElmnts> lampsMenuItemsElmnts;
+    // The lamp objects "Lamp0".."Lamp4", the lamp sprites under them (each with its tap
+    // handler and broken image) and their lights.
     std::array<engine::Ref<engine::Object>, 5> lampsGOArr;
-    std::array<engine::Ref<engine::Object>, 5> lightsGOArr;
-    // Slot broken.
+    std::array<engine::Ref<engine::Object>, 5> lampSpritesGOArr;
+    std::array<engine::Ref<engine::Object>, 5> lightSpritesGOArr;
     std::array<bool, 5> needRepairArr{};
+    std::array<bool, 5> scrollItemUnlockableArray{true, false, false, false, false};
+    void NoteRowAvailable(int row, bool available) override {
+        scrollItemUnlockableArray[static_cast<std::size_t>(row)] = available;
+    }
+    int pressedLampNum = 0;
+    // The light a delayed close flickers on.
+    engine::Ref<engine::Object> lampLightNumForBlink;
 
-    // Level key of lamp slot n in the current district ("LampLvl_" + n + district).
+    // "LampLvl_" + slot + district.
     static std::string LampKey(int slot);
-    // The room sprite of a lamp level: 1000 is an empty slot.
-    static std::string LampSpriteByLvl(int level);
 
-    // The slot's level; a missing key is written as 1000 (no lamp) and read so.
+    void OnFixedStep() override;
+    void Init();
+
     int GetCurLampLvl(int LAMP_GO_NUM);
-    // The grow-speed bonus in per cent: the model of the slot's level, the leaves of LAMP_LVL.
-    float GetLampGrowSpeed(int LAMP_GO_NUM, int LAMP_LVL);
-    // Leaves of a level: level mod 6 for 0..29, else 0.
+    void SetNewLampLvl(int LAMP_GO_NUM, int NEW_LAMP_LVL);
     static int GetProgressLampLvl(int LAMP_LVL);
-    // Model of the slot's level: 0..4, 0 for any level outside 0..29.
     int GetLampIntType(int LAMP_GO_NUM);
+    float GetLampGrowSpeed(int LAMP_GO_NUM, int LAMP_LVL);
+    // Heat of the working lamps whose objects are on.
+    int totalLampsHeat();
+    int GetHeatFromLampGONum(int LAMP_GO_NUM);
+    int GetHeatFromLampLvl(int LAMP_LVL);
 
-    // Installs the first lamp model at level 0 in slot 0 for free and lights it.
+    void SetLampImage(int LAMP_GO_NUM, int LAMP_TYPE);
+    void SetEmptyLampImage(int LAMP_GO_NUM);
+    void ActivateLampImage(int LAMP_GO_NUM, bool activate);
+    void SetLightSprite(int LAMP_GO_NUM);
+    void SetOnLampLight(int LAMP_GO_NUM);
+    void SetOffLampLight(int LAMP_GO_NUM);
+    void StartLightBlinkSetOn();
+    engine::Object* GetCurBrokenLampImage() { return GetCurBrokenLampImage(pressedLampNum); }
+    engine::Object* GetCurBrokenLampImage(int LAMP_GO_NUM);
+    engine::Object* GetCurLampGO() { return GetCurLampGO(pressedLampNum); }
+    engine::Object* GetCurLampGO(int LAMP_GO_NUM);
+
     void UnlockLampFromSkipTutorBtn();
+    void UnlockLampForOldUsers(int LAMP_LVL, int lampNum);
+    int GetUnlockLampPriceByName(std::string lampName) { return GetUnlockPriceByName(std::move(lampName)); }
+    void CloseLampMenu(float delay) { CloseKindMenu(delay); }
+
+    // Tiered-equipment answers.
+    const tiered::KindSpec& Kind() const override { return tiered::LampSpec(); }
+    EquipmentMenuView* View() const override;
+    int Level() override { return GetCurLampLvl(pressedLampNum); }
+    void WriteLevel(int level) override { SetNewLampLvl(pressedLampNum, level); }
+    bool Broken() override;
+    void SetBroken(bool broken) override;
+    int RowOf(int level) const override;
+    int LeavesOf(int level) const override { return GetProgressLampLvl(level); }
+    int ViewModelOfRow(int row) const override { return row; }
+    void SelectItem(engine::Object* item) override;
+    void SetParmsLblsToStartVals() override;
+    void FillInstalledFigures(int row) override;
+    void FillUpgradeFigures(int level, bool afterUpgrade) override;
+    int UpgradedLevel(int level) const override { return level >= 28 ? 29 : level + 1; }
+    void AfterUnlock(int row) override;
+    void AfterToolUpgrade() override;
+    void AfterRepair() override;
+    void AfterDelayedClose() override;
+    void PlayOpenSound() override;
+    void MarkRepaired() override;
+    engine::Object* CurBrokenImage() override { return GetCurBrokenLampImage(); }
+    int ItemDraw(int num) override;
+    int ItemDrawStep(int num) override;
+    int ItemNum() const override { return pressedLampNum; }
 
     static void Register();
+
+private:
+    void LightUp(int slot);
+    engine::Routine LightBlink(engine::Ref<engine::Object> light, bool setOn);
+    std::array<engine::RoutineId, 5> blinks_{};
 };

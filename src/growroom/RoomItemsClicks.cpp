@@ -7,24 +7,80 @@
 #include "platform/core/bindings.h"
 #include "platform/core/log.h"
 #include "platform/core/reflect.h"
+#include "platform/ui/click_list.h"
 #include "shell/Globals.h"
 
-void RoomItemsClicks::SendItemInfoClick() {}
+namespace {
+// The conditioner's and the ventilation's managers answer by name, through the bindings.
+engine::Behaviour* ManagerNamed(std::string_view cls) {
+    return engine::FindActiveComponent(cls);
+}
+void SetFlag(engine::Behaviour* manager, std::string_view field, bool value) {
+    if (!manager) return;
+    const std::string qualified = std::string(manager->ClassName()) + "." + std::string(field);
+    if (const auto* f = engine::Bindings::FindField(qualified))
+        if (f->type && f->type->kind == engine::reflect::Kind::Bool)
+            *static_cast<bool*>(f->address(*manager)) = value;
+}
+}  // namespace
+
+void RoomItemsClicks::SendItemInfoClick() {
+    InfoClickManager* hub = infoClickManager.Get();
+    if (!hub) return;
+    switch (itemType) {
+        case ItemTYPE::VENT:
+            if (Globals::PlaxOpened) return;
+            if (engine::Behaviour* smell = ManagerNamed("SmellManager"))
+                engine::Bindings::Invoke(*smell, "InfoClick", {gameObject()->name});
+            return;
+        case ItemTYPE::LAMP:
+            if (Globals::PlaxOpened && Globals::TutorialStage != 3) return;
+            if (LampsManager* lamps = hub->lampsManager.Get()) lamps->InfoClick(gameObject()->parent());
+            return;
+        case ItemTYPE::COND:
+            if (Globals::PlaxOpened || Globals::whaitForTalk) return;
+            if (engine::Behaviour* cond = ManagerNamed("ConditionerManager"))
+                engine::Bindings::Invoke(*cond, "InfoClick", {gameObject()->name});
+            return;
+        case ItemTYPE::EL_SHIELD:
+            if (Globals::PlaxOpened) return;
+            if (ElectricShieldManager* shield = hub->elShieldManager.Get()) shield->InfoClick(gameObject());
+            return;
+        case ItemTYPE::POMP:
+            if (Globals::PlaxOpened) return;
+            if (WaterPompsManager* pomps = hub->pompsManager.Get()) pomps->InfoClick(gameObject());
+            return;
+    }
+}
 
 void RoomItemsClicks::NeedRepair(std::string itemName) {
     InfoClickManager* hub = infoClickManager.Get();
     if (!hub) return;
+    if (itemName == "Ventilation")
+        if (engine::Behaviour* smell = ManagerNamed("SmellManager")) {
+            SetFlag(smell, "needRepair", true);
+            engine::Bindings::Invoke(*smell, "StopVentilators");
+        }
     if (itemName.find("Lamp") != std::string::npos)
         if (LampsManager* lamps = hub->lampsManager.Get())
             for (int i = 0; i < 5; ++i)
-                if (itemName == "Lamp" + std::to_string(i))
+                if (itemName == "Lamp" + std::to_string(i)) {
+                    if (engine::Object* broken = lamps->GetCurBrokenLampImage(i)) broken->SetActive(true);
                     lamps->needRepairArr[static_cast<std::size_t>(i)] = true;
+                    lamps->SetOffLampLight(i);
+                }
     if (itemName == "ElectricShield")
         if (ElectricShieldManager* shield = hub->elShieldManager.Get()) {
+            if (engine::Object* broken = shield->GetCurBrokenElShieldImage()) broken->SetActive(true);
             shield->needRepair = true;
             shield->StopElShields();
         }
-    if (itemName.find("Pomp") != std::string::npos && !itemName.empty()) {
+    if (itemName == "Conditioner")
+        if (engine::Behaviour* cond = ManagerNamed("ConditionerManager")) {
+            SetFlag(cond, "needRepair", true);
+            engine::Bindings::Invoke(*cond, "StopConditioners");
+        }
+    if (itemName.find("Pomp") != std::string::npos) {
         const char last = itemName.back();
         // Only the five pump slots 0..4 break.
         if (last >= '0' && last <= '4') {

@@ -1,0 +1,5 @@
+#include "bakery/ExhaustHoodsMenuItemsElmnts.h"
+
+void ExhaustHoodsMenuItemsElmnts::Register() {
+    RegisterStationMenuView<ExhaustHoodsMenuItemsElmnts>();
+}

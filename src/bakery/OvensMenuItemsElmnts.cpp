@@ -1,0 +1,5 @@
+#include "bakery/OvensMenuItemsElmnts.h"
+
+void OvensMenuItemsElmnts::Register() {
+    RegisterStationMenuView<OvensMenuItemsElmnts>();
+}

@@ -1,0 +1,5 @@
+#include "bakery/PansMenuItemsElmnts.h"
+
+void PansMenuItemsElmnts::Register() {
+    RegisterStationMenuView<PansMenuItemsElmnts>();
+}
