@@ -41,7 +41,11 @@ Object* MakeRoomCamera(Object* parent) {
     Object* cam = World::CreateObject("Main Camera", parent);
     cam->tag = "MainCamera";
     cam->localPosition = {0, 0, -10};
-    cam->AddComponent<engine::Camera>()->orthographicSize = 5;
+    // A canvas narrower than the landscape one shows the same view, scaled with the UI
+    // to its width (MakeUiRoot).
+    const float fit = static_cast<float>(engine::CanvasWidth()) / engine::kVirtualWidth;
+    cam->AddComponent<engine::Camera>()->orthographicSize =
+        fit < 1 ? 5.0f * engine::CanvasHeight() / (engine::kVirtualHeight * fit) : 5.0f;
     return cam;
 }
 

@@ -33,6 +33,14 @@ protected:
         // The longest identifier a device may report.
         engine::Services::Test().adId = "38400000-8cf0-11bd-b23e-10b96e40000d-0123456789abcdef";
         engine::Services::ApplyTestDevice();
+        // The scenes lay out for the device's canvas: 1080 wide in portrait.
+        engine::Services::Device().ApplyCanvas();
+    }
+    void TearDown() override {
+        engine::Services::Test().facts.orientation = engine::ScreenOrientation::LandscapeLeft;
+        engine::Services::ApplyTestDevice();
+        engine::Services::Device().ApplyCanvas();
+        FlowTest::TearDown();
     }
     // Runs the check on what is on screen now and notes each fault under the view's name.
     void Look(const std::string& view) {

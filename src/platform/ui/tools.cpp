@@ -81,6 +81,10 @@ void UITools::OverlayPosition(Object* uiObj, Vec3 worldPos, const Camera* worldC
 UIRoot* MakeUiRoot(std::string name) {
     Object* o = World::CreateObject(std::move(name), nullptr, Layer::UI);
     auto* root = o->AddComponent<UIRoot>();
+    // The layouts are drawn for the landscape canvas: a narrower one shows them whole,
+    // scaled to its width.
+    if (CanvasWidth() < kVirtualWidth)
+        o->AddComponent<CanvasScaler>()->scaleFactor = static_cast<float>(CanvasWidth()) / kVirtualWidth;
     Object* cam = World::CreateObject("UICamera", o);
     cam->AddComponent<Camera>()->orthographicSize = CanvasHeight() / 2.0f;
     return root;
