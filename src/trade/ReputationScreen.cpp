@@ -69,10 +69,10 @@ Object* BusinessElement(Object* parent, int n, Vec2 pos) {
         engine::MakeSprite(parent, "BusinessElmnt" + std::to_string(n), "CompanyUnknown", pos, {90, 90}, 3);
     Object* e = element->gameObject();
     auto* name = engine::MakeLabel(e, "NameLabel",
-                                   reputation::WrapWords(kCompanyNames[static_cast<std::size_t>(n)], 22),
-                                   {150, 26}, {224, 52}, 19, 4);
-    AddBar(e, {150, -16}, {196, 16}, 3);
-    auto* value = engine::MakeLabel(e, "ReputationLabel", "", {150, -42}, {200, 30}, 22, 4);
+                                   reputation::WrapWords(kCompanyNames[static_cast<std::size_t>(n)], 21),
+                                   {160, 26}, {230, 52}, 18, 4);
+    AddBar(e, {160, -16}, {196, 16}, 3);
+    auto* value = engine::MakeLabel(e, "ReputationLabel", "", {160, -42}, {200, 30}, 22, 4);
     engine::MakeLabel(e, "QuestionMark", "?", {0, 0}, {90, 90}, 64, 5);
     name->gameObject()->SetActive(false);
     value->gameObject()->SetActive(false);
@@ -89,6 +89,9 @@ ReputationScreenParts BuildReputationScreen(Object* ui, int district, std::vecto
     ReputationScreenParts s;
     s.screen = PanelRoot(ui, "ReputationScreen", kScreenPanelDepth);
     DarkCover(s.screen, "DarkBackground");
+    // An opaque backing, so that the room does not show through the window.
+    auto* backing = engine::MakeImage(s.screen, "ReputationWindowBacking", "", {0, -20}, {1000, 920}, 1);
+    backing->color = {0.13f, 0.12f, 0.16f, 1};
     engine::MakeSprite(s.screen, "ReputationWindow", "ReputationPanel", {0, -20}, {1040, 960}, 1);
     s.title = engine::MakeLabel(s.screen, "topReputationTextLbl", TextsHolder::reputationLocalTopMenuText,
                                 {0, 410}, {700, 70}, 48, 3);
