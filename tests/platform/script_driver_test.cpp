@@ -765,6 +765,13 @@ TEST_F(ScriptDriverTest, NamesFieldsAndCallsWalkEveryForm) {
         {"expect call FieldProbe.Hold Lamp1 == 1", false},  // returns nothing
         {"expect call FieldProbe.Price 4 == 1", false},     // one argument short
         {"expect call FieldProbe.Twice 21 == 42", true},
+        // a word that doesn't fit its parameter stops the call
+        {"expect call FieldProbe.Price 4.5 2 == 9", false},
+        {"expect call FieldProbe.Price x 2 == 0", false},
+        {"expect call FieldProbe.Holds Lamp9 == false", false},
+        {"expect call FieldProbe.Holds null == false", true},
+        {"call FieldProbe.Hold Tagged", false},
+        {"expect call FieldProbe.Twice 3000000000 == 0", false},
         {"expect call FieldProbe.Greet \"you\" == \"hello you\"", true},
     };
     std::string script;

@@ -63,6 +63,10 @@ std::string ArgToString(const BindArg& a) {
     if (auto* i = std::get_if<int>(&a)) return std::to_string(*i);
     return FloatText(std::get<float>(a));
 }
+std::string CheckObjectArg(const std::string& word, Object*& out) {
+    out = word.empty() ? nullptr : Bindings::LookupObject(word);
+    return out ? std::string() : "no object \"" + word + "\"";
+}
 Object* ArgToObject(const BindArg& a) {
     auto* s = std::get_if<std::string>(&a);
     if (!s || s->empty() || *s == "null") return nullptr;
@@ -72,7 +76,7 @@ Object* ArgToObject(const BindArg& a) {
 
 void Bindings::Register(std::string_view cls, std::string_view method, int arity,
                         std::function<void(Behaviour&, const BindArgs&)> fn) {
-    Binding b{std::string(cls), std::string(method), arity, std::move(fn), {}, false};
+    Binding b{std::string(cls), std::string(method), arity, std::move(fn), {}, false, {}};
     b.ask = [call = b.fn](Behaviour* target, const BindArgs& args) -> CallResult {
         if (target && call) call(*target, args);
         return {};
@@ -81,8 +85,9 @@ void Bindings::Register(std::string_view cls, std::string_view method, int arity
 }
 
 void Bindings::Register(std::string_view cls, std::string_view method, int arity,
-                        std::function<CallResult(Behaviour*, const BindArgs&)> ask, bool isStatic) {
-    Binding b{std::string(cls), std::string(method), arity, {}, std::move(ask), isStatic};
+                        std::function<CallResult(Behaviour*, const BindArgs&)> ask, bool isStatic,
+                        std::vector<detail::ArgCheckFn> checks) {
+    Binding b{std::string(cls), std::string(method), arity, {}, std::move(ask), isStatic, std::move(checks)};
     b.fn = [call = b.ask](Behaviour& target, const BindArgs& args) { call(&target, args); };
     Keep(std::move(b));
 }

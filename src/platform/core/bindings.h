@@ -42,6 +42,10 @@ struct Binding {
     // Calls and gives back what the method returned. The target is null for a static method.
     std::function<CallResult(Behaviour*, const BindArgs&)> ask;
     bool isStatic = false;
+    // One check of a script's word per parameter: "" when the word fits it, else why not
+    // (a number that isn't one, a name that names no object). Empty when the binding was
+    // registered without its parameter types.
+    std::vector<std::function<std::string(const std::string&)>> checks;
 };
 
 namespace detail {
@@ -134,6 +138,56 @@ CallResult ResultOf(R&& r) {
     return out;
 }
 
+using ArgCheckFn = std::function<std::string(const std::string&)>;
+
+// What an object parameter (a pointer or a Ref) takes.
+template <class D>
+struct ArgTarget {
+    using type = std::remove_pointer_t<D>;
+};
+template <class T>
+struct ArgTarget<Ref<T>> {
+    using type = T;
+};
+std::string CheckObjectArg(const std::string& word, Object*& out);
+
+// The check of a word for a parameter of type P.
+template <class P>
+ArgCheckFn ArgCheck() {
+    using D = std::remove_cvref_t<P>;
+    if constexpr (std::is_pointer_v<D> || IsRefArg<D>::value) {
+        using T = typename ArgTarget<D>::type;
+        return [](const std::string& word) -> std::string {
+            if (word == "null") return {};
+            Object* o = nullptr;
+            if (std::string why = CheckObjectArg(word, o); !why.empty()) return why;
+            if (!ObjectAs<T>(o)) return o->name + " has no component of the kind the method takes";
+            return {};
+        };
+    } else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) {
+        return {};
+    } else if constexpr (std::is_arithmetic_v<D> || std::is_enum_v<D>) {
+        return [](const std::string& word) -> std::string {
+            D v{};
+            if (reflect::TypeOf<D>()->parse(&v, word)) return {};
+            if constexpr (std::is_same_v<D, bool>)
+                return "\"" + word + "\" is not true or false";
+            else if constexpr (std::is_enum_v<D>)
+                return "\"" + word + "\" is not one of the names it takes";
+            else if constexpr (std::is_integral_v<D>)
+                return "\"" + word + "\" is not a whole number it takes";
+            else
+                return "\"" + word + "\" is not a number";
+        };
+    } else {
+        return {};
+    }
+}
+template <class Tuple, std::size_t... I>
+std::vector<ArgCheckFn> ArgChecks(std::index_sequence<I...>) {
+    return {ArgCheck<std::tuple_element_t<I, Tuple>>()...};
+}
+
 template <class T>
 struct MemberTraits;
 template <class T>
@@ -195,7 +249,8 @@ public:
                          std::function<void(Behaviour&, const BindArgs&)> fn);
     // The same, with a call that gives back what the method returned.
     static void Register(std::string_view cls, std::string_view method, int arity,
-                         std::function<CallResult(Behaviour*, const BindArgs&)> ask, bool isStatic);
+                         std::function<CallResult(Behaviour*, const BindArgs&)> ask, bool isStatic,
+                         std::vector<detail::ArgCheckFn> checks = {});
 
     // Bindings::Method<&Lamp::Repair>("Repair") registers "Lamp.Repair" (the class name
     // from the class's KV_CLASS). What the method returns (a number, bool, string, enum,
@@ -226,7 +281,7 @@ public:
                         *c, args, std::make_index_sequence<Tr::kArity>{});
                 });
             },
-            false);
+            false, detail::ArgChecks<typename Tr::Params>(std::make_index_sequence<Tr::kArity>{}));
     }
     // A static method by "Class.Method": runs with no component of the class in the scene.
     // Bindings::StaticMethod("RSManager.GetPrivacy", &RSManager::GetPrivacy), or a lambda.
@@ -246,7 +301,7 @@ public:
                                                                     std::make_index_sequence<Tr::kArity>{});
                 });
             },
-            true);
+            true, detail::ArgChecks<typename Tr::Params>(std::make_index_sequence<Tr::kArity>{}));
     }
 
     static const Binding* Find(std::string_view cls, std::string_view method);

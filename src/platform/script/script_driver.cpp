@@ -640,6 +640,13 @@ bool Driver::PrepareCall(const Args& a, PreparedCall& call, std::string& error) 
         return Err(error, call.binding->cls + "." + call.binding->method + " takes " +
                               std::to_string(call.binding->arity) + " argument(s), " + std::to_string(given) +
                               " given");
+    // Each word must fit its parameter: a number, a name, an object where it takes one.
+    const auto& checks = call.binding->checks;
+    for (std::size_t i = 0; i < checks.size() && first + i < a.size(); ++i)
+        if (checks[i])
+            if (std::string why = checks[i](a[first + i]); !why.empty())
+                return Err(error, "argument " + std::to_string(i + 1) + " of " + call.binding->cls + "." +
+                                      call.binding->method + ": " + why);
     // An argument that names an object is looked up where the method takes one.
     for (std::size_t i = first; i < a.size(); ++i) call.args.emplace_back(a[i]);
     return true;
