@@ -1,7 +1,7 @@
 # make run    builds the game and opens its window
 # make test   builds with sanitizers and runs every unit test and scenario
 # make bench  builds optimised and runs the benchmarks
-.PHONY: deps run test bench build release clean format
+.PHONY: deps run test bench build release clean format format-check
 
 JOBS ?= $(shell nproc)
 ASAN_DIR := build/asan
@@ -42,7 +42,11 @@ bench: deps $(REL_DIR)/build.ninja
 	@for b in $(REL_DIR)/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
 format:
-	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
+
+# The same check `make test` runs (its "format" test): lists what is not formatted.
+format-check:
+	find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
 
 clean:
 	rm -rf build

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "scenes/Scenes.h"
 #include "app/platform_install.h"
 #include "platform/core/bindings.h"
 #include "platform/core/world.h"
 #include "platform/save/data_folder.h"
 #include "platform/save/prefs.h"
+#include "scenes/Scenes.h"
 #include "shell/Globals.h"
 
 using engine::World;

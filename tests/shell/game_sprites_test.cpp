@@ -88,7 +88,8 @@ TEST_F(GameSpritesTest, GameNamesAllDrawDifferentPictures) {
     for (const std::string& n : names) {
         SpriteLook look = Describe(n);
         EXPECT_FALSE(look.parts.empty()) << n;
-        EXPECT_TRUE(pictures.insert(Picture(look)).second) << n << " draws the same picture as an earlier name";
+        EXPECT_TRUE(pictures.insert(Picture(look)).second)
+            << n << " draws the same picture as an earlier name";
     }
 }
 

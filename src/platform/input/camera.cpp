@@ -43,7 +43,8 @@ bool Camera::IsUiCamera() const {
 }
 
 float Camera::aspect() const {
-    return IsUiCamera() ? static_cast<float>(CanvasWidth()) / static_cast<float>(CanvasHeight()) : gWindowAspect;
+    return IsUiCamera() ? static_cast<float>(CanvasWidth()) / static_cast<float>(CanvasHeight())
+                        : gWindowAspect;
 }
 
 CameraView Camera::View() const {
