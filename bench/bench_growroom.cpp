@@ -68,14 +68,18 @@ void EnterDistrict1(bool pots) {
 }
 
 // Keeps the plants growing for as long as the benchmark runs: full water, no stage-up.
-void KeepGrowing() {
+// Returns how many pots grow.
+int KeepGrowing() {
+    int growing = 0;
     auto* hub = World::FindObjectOfType<InfoClickManager>();
     for (int slot = 0; hub && slot < 5; ++slot)
         if (PotInfo* pot = hub->PotInfoOfSlot(slot))
             if (auto* w = pot->GetComponent<WaterHeight>()) {
+                if (w->water > 0 && w->growth > 0 && pot->WeedGrowth > 0) ++growing;
                 w->water = 1.0f;
-                w->growth = 0;
+                w->growth = 0.0001f;
             }
+    return growing;
 }
 
 void BM_District1StepEmptySlots(benchmark::State& state) {
@@ -88,6 +92,7 @@ BENCHMARK(BM_District1StepEmptySlots)->Unit(benchmark::kMicrosecond);
 void BM_District1StepFiveGrowingPots(benchmark::State& state) {
     Prepare();
     EnterDistrict1(true);
+    KeepGrowing();
     int n = 0;
     for (auto _ : state) {
         if (++n % 256 == 0) {
@@ -97,6 +102,7 @@ void BM_District1StepFiveGrowingPots(benchmark::State& state) {
         }
         World::Frame(0.02);
     }
+    state.counters["growing"] = KeepGrowing();
 }
 BENCHMARK(BM_District1StepFiveGrowingPots)->Unit(benchmark::kMicrosecond);
 
