@@ -2,14 +2,15 @@
 // pumps, the conditioner and the ventilation is held against the electric shield's capacity.
 #include "growroom/EnergyBalance.h"
 
+#include "growroom/ConditionerManager.h"
 #include "growroom/ElectricShieldManager.h"
 #include "growroom/InfoClickManager.h"
 #include "growroom/LampsManager.h"
+#include "growroom/SmellManager.h"
 #include "growroom/TieredEquipment.h"
 #include "growroom/WaterPompsManager.h"
 #include "platform/core/bindings.h"
 #include "platform/save/prefs.h"
-#include "platform/ui/click_list.h"
 #include "platform/ui/widget.h"
 #include "shell/Globals.h"
 
@@ -58,19 +59,14 @@ bool SlotOk(int n) {
 std::size_t At(int n) {
     return static_cast<std::size_t>(n);
 }
-// The broken flags of the conditioner and the ventilation, kept by their managers and
-// read through their registered fields.
-bool FlagOf(engine::Behaviour* manager, const engine::Bindings::ValueField* field) {
-    return manager && field && field->type && field->type->kind == engine::reflect::Kind::Bool &&
-           *static_cast<bool*>(field->address(*manager));
+// The broken flags of the conditioner and the ventilation, kept by their managers.
+bool CondBroken(const InfoClickManager& hub) {
+    const ConditionerManager* cond = hub.conditionerManager.Get();
+    return cond && cond->needRepair;
 }
-bool CondBroken(const InfoClickManager&) {
-    static const auto* field = engine::Bindings::FindField("ConditionerManager.needRepair");
-    return FlagOf(engine::FindActiveComponent("ConditionerManager"), field);
-}
-bool VentBroken(const InfoClickManager&) {
-    static const auto* field = engine::Bindings::FindField("SmellManager.needRepair");
-    return FlagOf(engine::FindActiveComponent("SmellManager"), field);
+bool VentBroken(const InfoClickManager& hub) {
+    const SmellManager* smell = hub.smellManager.Get();
+    return smell && smell->needRepair;
 }
 }  // namespace
 

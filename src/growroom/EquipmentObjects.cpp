@@ -348,7 +348,7 @@ void AddEquipmentObjects(RoomContext& ctx) {
                    &tiered::PompSpec(),
                    {"Water pump XS", "Water pump S", "Water pump M", "Water pump L", "Water pump XL"},
                    {"PompeBotBlock1", "PompeBotBlock2", "PompeBotBlock3", "PompeBotBlock4", "PompeBotBlock5"},
-                   {{"IconCapacity", 0, &pompView->capacityTextGOArr, &pompView->iconCapacityGOArr},
+                   {{"IconCapacity", -60, &pompView->capacityTextGOArr, &pompView->iconCapacityGOArr},
                     {"IconEnergy", 220, &pompView->energyTextGOArr, &pompView->iconEnergyGOArr}},
                    true},
                   pomps, pompView);

@@ -1,26 +1,27 @@
 #include "growroom/RoomItemsClicks.h"
 
+#include "growroom/ConditionerManager.h"
 #include "growroom/ElectricShieldManager.h"
 #include "growroom/InfoClickManager.h"
 #include "growroom/LampsManager.h"
+#include "growroom/SmellManager.h"
 #include "growroom/WaterPompsManager.h"
 #include "platform/core/bindings.h"
 #include "platform/core/log.h"
 #include "platform/core/reflect.h"
-#include "platform/ui/click_list.h"
 #include "shell/Globals.h"
 
 namespace {
-// The conditioner's and the ventilation's managers answer by name, through the bindings.
-engine::Behaviour* ManagerNamed(std::string_view cls) {
-    return engine::FindActiveComponent(cls);
+// The conditioner's and the ventilation's menus and fans answer through the bindings, so a
+// manager that has not grown them yet simply does nothing.
+void Call(engine::Behaviour* manager, std::string_view method, engine::BindArgs args = {}) {
+    if (manager) engine::Bindings::Invoke(*manager, method, args);
 }
-void SetFlag(engine::Behaviour* manager, std::string_view field, bool value) {
-    if (!manager) return;
-    const std::string qualified = std::string(manager->ClassName()) + "." + std::string(field);
-    if (const auto* f = engine::Bindings::FindField(qualified))
-        if (f->type && f->type->kind == engine::reflect::Kind::Bool)
-            *static_cast<bool*>(f->address(*manager)) = value;
+// Shows the object a manager's method gives back (its current broken image).
+void ShowReturned(engine::Behaviour* manager, std::string_view method) {
+    const engine::Binding* b = manager ? engine::Bindings::FindFor(*manager, method) : nullptr;
+    if (!b || !b->ask) return;
+    if (engine::Object* o = b->ask(manager, {}).object) o->SetActive(true);
 }
 }  // namespace
 
@@ -30,8 +31,7 @@ void RoomItemsClicks::SendItemInfoClick() {
     switch (itemType) {
         case ItemTYPE::VENT:
             if (Globals::PlaxOpened) return;
-            if (engine::Behaviour* smell = ManagerNamed("SmellManager"))
-                engine::Bindings::Invoke(*smell, "InfoClick", {gameObject()->name});
+            Call(hub->smellManager.Get(), "InfoClick", {gameObject()->name});
             return;
         case ItemTYPE::LAMP:
             if (Globals::PlaxOpened && Globals::TutorialStage != 3) return;
@@ -39,8 +39,7 @@ void RoomItemsClicks::SendItemInfoClick() {
             return;
         case ItemTYPE::COND:
             if (Globals::PlaxOpened || Globals::whaitForTalk) return;
-            if (engine::Behaviour* cond = ManagerNamed("ConditionerManager"))
-                engine::Bindings::Invoke(*cond, "InfoClick", {gameObject()->name});
+            Call(hub->conditionerManager.Get(), "InfoClick", {gameObject()->name});
             return;
         case ItemTYPE::EL_SHIELD:
             if (Globals::PlaxOpened) return;
@@ -57,9 +56,10 @@ void RoomItemsClicks::NeedRepair(std::string itemName) {
     InfoClickManager* hub = infoClickManager.Get();
     if (!hub) return;
     if (itemName == "Ventilation")
-        if (engine::Behaviour* smell = ManagerNamed("SmellManager")) {
-            SetFlag(smell, "needRepair", true);
-            engine::Bindings::Invoke(*smell, "StopVentilators");
+        if (SmellManager* smell = hub->smellManager.Get()) {
+            ShowReturned(smell, "GetCurBrokenVentImage");
+            smell->needRepair = true;
+            Call(smell, "StopVentilators");
         }
     if (itemName.find("Lamp") != std::string::npos)
         if (LampsManager* lamps = hub->lampsManager.Get())
@@ -76,9 +76,10 @@ void RoomItemsClicks::NeedRepair(std::string itemName) {
             shield->StopElShields();
         }
     if (itemName == "Conditioner")
-        if (engine::Behaviour* cond = ManagerNamed("ConditionerManager")) {
-            SetFlag(cond, "needRepair", true);
-            engine::Bindings::Invoke(*cond, "StopConditioners");
+        if (ConditionerManager* cond = hub->conditionerManager.Get()) {
+            ShowReturned(cond, "GetCurBrokenCondImage");
+            cond->needRepair = true;
+            Call(cond, "StopConditioners");
         }
     if (itemName.find("Pomp") != std::string::npos) {
         const char last = itemName.back();
