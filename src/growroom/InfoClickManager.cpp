@@ -275,8 +275,8 @@ void InfoClickManager::Register() {
     Bindings::Method<&InfoClickManager::GetMaxPotsLevel>("GetMaxPotsLevel");
     Bindings::Method<&InfoClickManager::GetMaxPotsType>("GetMaxPotsType");
     Bindings::Method<&InfoClickManager::UnlockPotFromSkipTutorBtn>("UnlockPotFromSkipTutorBtn");
-    Bindings::Register("InfoClickManager", "GetPotNumByName", 1,
-                       [](engine::Behaviour&, const engine::BindArgs& args) {
-                           (void)GetPotNumByName(args.empty() ? "" : engine::detail::ArgToString(args[0]));
-                       });
+    Bindings::StaticMethod("InfoClickManager.GetPotNumByName",
+                           [](std::string name) { return GetPotNumByName(name); });
+    Bindings::StaticMethod("InfoClickManager.GetPotTypeNameByNum", &InfoClickManager::GetPotTypeNameByNum);
+    Bindings::Method<&InfoClickManager::GetCurPotMenu>("GetCurPotMenu");
 }
