@@ -5,6 +5,7 @@
 #include "bakery/CustomersCtrl.h"
 #include "platform/core/bindings.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/ui/ui.h"
 #include "shell/Globals.h"
 #include "shell/RemoteValues.h"
@@ -36,6 +37,11 @@ CustomerComp* ReputationCtrlD3::Company(int companyNum) {
 }
 
 void ReputationCtrlD3::OnStart() {
+    // The room's message service is built after the trade's objects: without a scene
+    // wiring, the controller takes the room's one by its name.
+    if (!screenMessageCtrl)
+        if (engine::Object* messages = engine::World::Find("ScreenMessageCtrl"))
+            screenMessageCtrl = messages->GetComponent<ScreenMessageCtrl>();
     UpdateAvailablePersonLists();
     showReputPopup = 0;
 }

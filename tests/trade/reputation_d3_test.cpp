@@ -106,6 +106,11 @@ TEST_F(BakeryReputationTest, TheScreenOpensWithStarterPicturesAndTheBusinessTabN
     EXPECT_EQ(TextOf("ReputationScreen/reputPeopleScreenGO/PeopleElmnt3/ReputationLabel"), "15/300");
     Tap("reputBusinessBtn");
     EXPECT_FALSE(Shown("ReputationScreen/reputBusinessScreenGO"));
+    bool message = false;
+    for (engine::Object* o : engine::World::Objects())
+        if (auto* t = o->GetComponent<engine::TextWidget>())
+            message = message || (t->text == "Level 3 required" && o->activeInHierarchy());
+    EXPECT_TRUE(message);
     Prefs::SetInt("Level", 3);
     companies->customerArr[0].reput = 70;
     Tap("reputBusinessBtn");
