@@ -451,7 +451,10 @@ Outcome TryOpen(const fs::path& file, Database& out, KeyMap* map, const Prefs::F
 // "file:" URI of a path, for the read-only opens below.
 std::string FileUri(const fs::path& file, const char* query) {
     std::string uri = "file:";
-    for (char c : fs::absolute(file).string()) {
+    std::error_code ec;
+    fs::path full = fs::absolute(file, ec);
+    if (ec) full = file;
+    for (char c : full.string()) {
         if (c == '%' || c == '?' || c == '#') {
             static const char* kHex = "0123456789abcdef";
             uri += '%';
