@@ -741,7 +741,7 @@ bool Prefs::Close() {
         if (!saved) {
             Log::Error("Preference store " + s.file.string() +
                        ": the changes of this session could not be saved (" +
-                       (s.dirty ? PlainReason(s.lastCode, 0) : std::string("saving was off")) + ")");
+                       (!s.troubleReason.empty() ? s.troubleReason : PlainReason(s.lastCode, 0)) + ")");
         }
     }
     Detach(s);
