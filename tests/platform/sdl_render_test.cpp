@@ -254,9 +254,9 @@ TEST_F(SdlRender, FadingTextFadesAndSpriteCaptionsAreDrawn) {
         for (int y = 1080 - 700; y < 1080 - 500; y += 3) brightest = std::max(brightest, At(x, y).r);
     EXPECT_NEAR(brightest, 128, 10);
 
-    // "Oven3" carries the caption "Oven 3" in white on its body.
+    // The sound button carries the word "Sound" in white on its green face.
     list.commands.clear();
-    list.commands.push_back(Sprite("Oven3", {100, 100, 400, 400}));
+    list.commands.push_back(Sprite("Sound_on", {100, 100, 400, 400}));
     Render();
     bool white = false;
     for (int x = 100; x < 500 && !white; ++x)

@@ -292,6 +292,8 @@ SpriteLook Build(std::string_view name) {
         look.accent = Desaturate(look.accent);
         for (auto& part : look.parts) part.color = Desaturate(part.color);
     }
+    // Only a button's face carries a word; every other picture shows its thing by itself.
+    if (look.shape != SpriteShape::Button) look.caption.clear();
     return look;
 }
 
@@ -430,8 +432,10 @@ void RasterizeLookRegion(const SpriteLook& look, int w, int h, int rx, int ry, i
     h = std::max(h, 1);
     rw = std::max(rw, 0);
     rh = std::max(rh, 0);
-    // Colour and alpha are accumulated in float, premultiplied, then stored straight.
-    std::vector<float> acc(static_cast<std::size_t>(rw) * rh * 4, 0.0f);
+    // Colour and alpha are accumulated in float, premultiplied, then stored straight (in a
+    // buffer kept per thread: pictures are made one after another).
+    thread_local std::vector<float> acc;
+    acc.assign(static_cast<std::size_t>(rw) * rh * 4, 0.0f);
     float fw = static_cast<float>(w), fh = static_cast<float>(h);
     float unit = std::min(fw, fh);
     // The region in the parts' coordinates (y up): rows ry..ry+rh from the top.

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -191,13 +194,6 @@ std::uint32_t Premultiply(std::uint32_t p) {
     if (a == 0) return 0;
     auto m = [a](std::uint32_t c) { return (c * a + 127) / 255; };
     return (a << 24) | (m((p >> 16) & 0xff) << 16) | (m((p >> 8) & 0xff) << 8) | m(p & 0xff);
-}
-
-std::uint32_t Unpremultiply(std::uint32_t p) {
-    std::uint32_t a = p >> 24;
-    if (a == 255 || a == 0) return a == 0 ? 0 : p;
-    auto u = [a](std::uint32_t c) { return std::min(255u, (c * 255 + a / 2) / a); };
-    return (a << 24) | (u((p >> 16) & 0xff) << 16) | (u((p >> 8) & 0xff) << 8) | u(p & 0xff);
 }
 
 bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
@@ -546,25 +542,29 @@ void Renderer::Fill(const SDL_Rect& r, Color c) {
     SDL_RenderFillRect(r_, &r);
 }
 
+// The window keeps a picture as a texture only (straight alpha, as textures take it); the
+// pixel buffer keeps it as premultiplied pixels with their spans.
+void Renderer::Store(Image& img, const std::uint32_t* argb, int w, int h, int pitchPixels) {
+    if (!r_) {
+        img.Build(argb, w, h, pitchPixels);
+        return;
+    }
+    img.w = std::max(w, 0);
+    img.h = std::max(h, 0);
+    if (img.w == 0 || img.h == 0) return;
+    img.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.w, img.h);
+    if (!img.texture) return;
+    SDL_UpdateTexture(img.texture, nullptr, argb, pitchPixels * 4);
+    SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(img.texture, SDL_ScaleModeLinear);
+}
+
 void Renderer::Put(Image& img, const SDL_Rect& src, const SDL_Rect& out, Color tint, bool flipY) {
     if (!r_) {
         ops_.push_back({&img, src, out, tint, flipY, clip_});
         return;
     }
-    if (!img.texture) {
-        // Textures take straight alpha.
-        img.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.w, img.h);
-        if (!img.texture) return;
-        std::vector<std::uint32_t> straight(img.pixels.size());
-        for (std::size_t i = 0; i < straight.size(); ++i) straight[i] = Unpremultiply(img.pixels[i]);
-        SDL_UpdateTexture(img.texture, nullptr, straight.data(), img.w * 4);
-        SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(img.texture, SDL_ScaleModeLinear);
-        // The window draws from the texture only: the pixels need not stay in memory too.
-        img.pixels = {};
-        img.spans = {};
-        img.rowStart = {};
-    }
+    if (!img.texture) return;  // Store could not make it
     SDL_SetTextureColorMod(img.texture, To8(tint.r), To8(tint.g), To8(tint.b));
     SDL_SetTextureAlphaMod(img.texture, To8(tint.a));
     if (flipY)
@@ -709,9 +709,10 @@ Image* Renderer::SpriteImage(const std::string& name, int w, int h) {
         return &it->second;
     }
     const SpriteLook& look = CachedLook(name);
-    std::vector<std::uint8_t> rgba;
+    std::vector<std::uint8_t>& rgba = rgba_;
     RasterizeLook(look, w, h, rgba);
-    std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
+    std::vector<std::uint32_t>& argb = argb_;
+    argb.resize(static_cast<std::size_t>(w) * h);
     for (std::size_t i = 0; i < argb.size(); ++i) {
         const std::uint8_t* p = &rgba[i * 4];
         argb[i] =
@@ -719,7 +720,7 @@ Image* Renderer::SpriteImage(const std::string& name, int w, int h) {
     }
     Caption(look, w, h, 0, 0, argb.data(), w, h);
     Image& img = NewEntry(sprites_, name, w, h);
-    img.Build(argb.data(), w, h, w);
+    Store(img, argb.data(), w, h, w);
     return &img;
 }
 
@@ -743,9 +744,10 @@ Image* Renderer::SpriteTile(const std::string& name, int w, int h, int tx, int t
     int tw = std::min(kTile, w - x0), th = std::min(kTile, h - y0);
     if (tw <= 0 || th <= 0) return nullptr;
     const SpriteLook& look = CachedLook(name);
-    std::vector<std::uint8_t> rgba;
+    std::vector<std::uint8_t>& rgba = rgba_;
     RasterizeLookRegion(look, w, h, x0, y0, tw, th, rgba);
-    std::vector<std::uint32_t> argb(static_cast<std::size_t>(tw) * th);
+    std::vector<std::uint32_t>& argb = argb_;
+    argb.resize(static_cast<std::size_t>(tw) * th);
     for (std::size_t i = 0; i < argb.size(); ++i) {
         const std::uint8_t* p = &rgba[i * 4];
         argb[i] =
@@ -753,14 +755,21 @@ Image* Renderer::SpriteTile(const std::string& name, int w, int h, int tx, int t
     }
     Caption(look, w, h, x0, y0, argb.data(), tw, th);
     Image& img = NewEntry(sprites_, name, w, h);
-    img.Build(argb.data(), tw, th, tw);
+    Store(img, argb.data(), tw, th, tw);
     return &img;
 }
 
-// A large picture at the size it is seen, in tiles made only where they are in view. One
-// beyond kMaxSpriteSide is made at that size and its tiles stretched.
+// A large picture at the size it is seen, in tiles made only where they are in view (in a
+// window at half that size). One beyond kMaxSpriteSide is made at that size and its tiles
+// stretched.
 void Renderer::DrawTiled(const DrawCommand& c, const SDL_Rect& dst, float fill) {
     int w = dst.w, h = dst.h;
+    if (r_) {
+        // In the window the GPU stretches them: half the size holds a quarter of the memory
+        // and looks the same on their flat areas.
+        w = std::max(1, (w + 1) / 2);
+        h = std::max(1, (h + 1) / 2);
+    }
     if (w > kMaxSpriteSide || h > kMaxSpriteSide) {
         float k = static_cast<float>(kMaxSpriteSide) / std::max(w, h);
         w = std::max(1, static_cast<int>(w * k));
@@ -878,7 +887,7 @@ Image* Renderer::TextImage(const DrawCommand& c, int px) {
     std::string group = key_.substr(key_.find('\x1f') == std::string::npos ? key_.size() : key_.find('\x1f'));
     Image& img = NewEntry(text_, group, px, 0);
     if (SDL_Surface* s = RenderText(c, px)) {
-        img.Build(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
+        Store(img, static_cast<const std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
         SDL_FreeSurface(s);
     }
     return &img;
@@ -906,7 +915,7 @@ std::size_t Renderer::CachedSizes(std::string_view sprite) const {
     return sizes.size();
 }
 
-// After a scene's first frame, what it did not draw goes. Then entries not drawn for a
+// At the end of a scene's first frame, what it did not draw goes. Then entries not drawn for a
 // while go once a cache is past its mark, and, past the byte budget, the least recently
 // drawn go until it holds (never what this frame drew).
 void Renderer::Evict() {
@@ -919,10 +928,14 @@ void Renderer::Evict() {
                     ++it;
             }
     };
-    if (sceneDrop_ && frame_ > sceneFrame_) {
+    if (sceneDrop_) {
         sceneDrop_ = false;
         dropWhere([this](const Image& img) { return img.lastUsed < sceneFrame_; });
         fonts_.Trim(0, sceneFrame_);
+#if defined(__GLIBC__)
+        // The old scene's pictures and objects are freed by now: hand the pages back.
+        malloc_trim(0);
+#endif
     }
     if (text_.size() + sprites_.size() > kCacheMark)
         dropWhere([this](const Image& img) { return img.lastUsed + kKeepFrames < frame_; });

@@ -113,12 +113,13 @@ public:
 
     static constexpr int kTileFrom = 512;  // pictures larger than this on a side are tiled
     static constexpr int kTile = 256;
-    static constexpr std::size_t kCacheBytes = std::size_t(24) << 20;
+    static constexpr std::size_t kCacheBytes = std::size_t(16) << 20;
     static constexpr std::size_t kSizesPerPicture = 3;
-    static constexpr std::size_t kFontsKept = 12;
+    static constexpr std::size_t kFontsKept = 4;
 
 private:
     void Fill(const SDL_Rect& r, Color c);
+    void Store(Image& img, const std::uint32_t* argb, int w, int h, int pitchPixels);
     void Put(Image& img, const SDL_Rect& src, const SDL_Rect& out, Color tint, bool flipY);
     void DrawSprite(const DrawCommand& c, const SDL_Rect& dst);
     void DrawText(const DrawCommand& c, const SDL_Rect& dst, float scale);
@@ -157,6 +158,8 @@ private:
     std::uint64_t sceneFrame_ = 0;  // the first frame drawn in it
     bool sceneDrop_ = false;        // drop what it did not draw after that frame
     std::vector<std::int64_t> rowWork_;
+    std::vector<std::uint8_t> rgba_;  // scratch of the picture being made
+    std::vector<std::uint32_t> argb_;
 };
 
 }  // namespace engine::sdl
