@@ -1,0 +1,130 @@
+// The costs a player of a district room feels, each against a baseline of the same run and
+// with its target in the output:
+//  - a District1 fixed step against an empty world's (target: at most 6 times as long),
+//  - a District1 hour headless, as game seconds per wall second (target: 25,000 or more),
+//  - a District1 frame rendered offscreen at 1920x1080 against clearing one (target: 2 ms).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "app/platform_install.h"
+#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/core/bindings.h"
+#include "platform/core/world.h"
+#include "platform/media/draw_list.h"
+#include "platform/save/data_folder.h"
+#include "platform/save/prefs.h"
+#include "platform/ui/draw.h"
+#include "scenes/Scenes.h"
+#include "shell/Globals.h"
+
+using engine::World;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct ScratchFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("kv_bench_district_" + std::to_string(::getpid()));
+    ScratchFolder() { std::filesystem::create_directories(path); }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+void Prepare() {
+    static bool ready = false;
+    static ScratchFolder folder;
+    if (!ready) {
+        engine::DataFolder::Set(folder.path);
+        engine::app::InstallPlatform({true});
+        RegisterGame();
+        World::RegisterScene("BenchEmpty", [] { World::CreateObject("Nothing"); });
+        ready = true;
+    }
+    World::Reset();
+    engine::Bindings::ResetStatics();
+    engine::Prefs::ResetForTests();
+}
+
+// A continued game at level 3 in District1 with every pot slot owned, past its loading screen.
+void EnterDistrict1() {
+    Prepare();
+    engine::Prefs::SetInt("FirstPlay", 1);
+    engine::Prefs::SetInt("PolicyAgreement", 1);
+    engine::Prefs::SetInt("Level", 3);
+    engine::Prefs::SetInt("Cash", 5000);
+    for (int n = 1; n <= 5; ++n) engine::Prefs::SetInt("Pots" + std::to_string(n) + "Type1", 1);
+    Globals::curDistrictNum = 1;
+    World::LoadSceneNow("District1");
+    for (int i = 0; i < 300; ++i) World::Frame(0.02);
+}
+
+// Seconds per frame of `frames` frames of one fixed step each.
+double SecondsPerStep(int frames) {
+    auto t0 = Clock::now();
+    for (int i = 0; i < frames; ++i) World::Frame(0.02);
+    return std::chrono::duration<double>(Clock::now() - t0).count() / frames;
+}
+
+// Both worlds measured in turns inside one benchmark, so the ratio holds on a busy machine.
+void BM_District1StepVsEmpty_Target6x(benchmark::State& state) {
+    double room = 0, empty = 0;
+    for (auto _ : state) {
+        Prepare();
+        World::LoadSceneNow("BenchEmpty");
+        World::RunToFixedStep();
+        SecondsPerStep(200);
+        empty = SecondsPerStep(4000);
+        EnterDistrict1();
+        SecondsPerStep(200);
+        room = SecondsPerStep(4000);
+    }
+    state.counters["empty_us"] = empty * 1e6;
+    state.counters["room_us"] = room * 1e6;
+    state.counters["ratio"] = room / empty;
+    state.counters["target_max"] = 6;
+    if (room / empty > 6) state.SetLabel("ABOVE TARGET");
+}
+BENCHMARK(BM_District1StepVsEmpty_Target6x)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// An hour of play at 60 frames a second, headless.
+void BM_District1Hour_Target25000xRealTime(benchmark::State& state) {
+    double speed = 0;
+    for (auto _ : state) {
+        EnterDistrict1();
+        constexpr int kFrames = 3600 * 60;
+        auto t0 = Clock::now();
+        for (int i = 0; i < kFrames; ++i) World::Frame(1.0 / 60);
+        double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        speed = 3600.0 / wall;
+    }
+    state.counters["x_real_time"] = speed;
+    state.counters["target_min"] = 25000;
+    if (speed < 25000) state.SetLabel("BELOW TARGET");
+}
+BENCHMARK(BM_District1Hour_Target25000xRealTime)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ClearFrame1920x1080(benchmark::State& state) {
+    engine::DrawList empty;
+    if (!engine::sdl::RenderOffscreen(empty)) state.SkipWithError("no font");
+    for (auto _ : state) benchmark::DoNotOptimize(engine::sdl::RenderOffscreen(empty));
+}
+BENCHMARK(BM_ClearFrame1920x1080)->Unit(benchmark::kMillisecond);
+
+// The room's own draw list, as the window draws it every frame (caches warm).
+void BM_District1Frame1920x1080_Target2ms(benchmark::State& state) {
+    EnterDistrict1();
+    engine::DrawList list;
+    engine::BuildDrawList(list);
+    if (!engine::sdl::RenderOffscreen(list)) state.SkipWithError("no font");
+    for (auto _ : state) benchmark::DoNotOptimize(engine::sdl::RenderOffscreen(list));
+    state.counters["commands"] = static_cast<double>(list.commands.size());
+    state.counters["target_max_ms"] = 2;
+}
+BENCHMARK(BM_District1Frame1920x1080_Target2ms)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
