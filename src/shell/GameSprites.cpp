@@ -420,6 +420,74 @@ void RoomBackground(SpriteLook& look, const Parsed& p) {
     look.parts.push_back(RoundRect({0, floorTop - 0.02f, 1, 0.035f}, 0, Shade(look.accent, 0.7f)));
 }
 
+// Banknotes: green paper with a frame, a seal in the middle and corner marks, one on
+// another.
+void Money(SpriteLook& look) {
+    look.family = "money";
+    look.shape = SpriteShape::Icon;
+    look.base = Rgb(95, 175, 95);
+    look.accent = Rgb(35, 105, 50);
+    look.parts.push_back(RoundRect({0.1f, 0.3f, 0.88f, 0.5f}, 0.05f, Shade(look.base, 0.7f)));
+    look.parts.push_back(RoundRect({0.02f, 0.2f, 0.88f, 0.5f}, 0.05f, look.base));
+    look.parts.push_back(RoundRect({0.02f, 0.2f, 0.88f, 0.5f}, 0.05f, look.accent, 0.03f));
+    look.parts.push_back(Circle(0.46f, 0.45f, 0.15f, Rgb(205, 235, 195)));
+    look.parts.push_back(Circle(0.46f, 0.45f, 0.15f, look.accent, 0.03f));
+    look.parts.push_back(Circle(0.14f, 0.45f, 0.045f, look.accent));
+    look.parts.push_back(Circle(0.78f, 0.45f, 0.045f, look.accent));
+}
+
+// The player's level: a dark star on a gold round badge (the level's number reads
+// over it in white).
+void LevelStar(SpriteLook& look) {
+    look.family = "level";
+    look.shape = SpriteShape::Icon;
+    look.base = Rgb(40, 50, 110);
+    look.accent = Rgb(250, 200, 40);
+    look.parts.push_back(Circle(0.5f, 0.5f, 0.49f, look.accent));
+    look.parts.push_back(Circle(0.5f, 0.5f, 0.49f, Shade(look.accent, 0.6f), 0.04f));
+    // Point i of the star's outline: even ones outside, odd ones inside.
+    auto at = [](int i) {
+        const float a = 1.5707963f + 6.2831853f * static_cast<float>(i) / 10.0f;
+        const float r = i % 2 == 0 ? 0.4f : 0.17f;
+        return Vec2{0.5f + r * std::cos(a), 0.48f + r * std::sin(a)};
+    };
+    std::vector<Vec2> middle;
+    for (int i = 0; i < 5; ++i) {
+        middle.push_back(at(2 * i + 1));
+        look.parts.push_back(Poly({at((2 * i + 9) % 10), at(2 * i), at(2 * i + 1)}, look.base));
+    }
+    look.parts.push_back(Poly(middle, look.base));
+}
+
+// The strongbox: a steel box with its door, a round dial, a handle and two feet.
+void Strongbox(SpriteLook& look) {
+    look.family = "safe";
+    look.shape = SpriteShape::Icon;
+    look.base = Rgb(125, 130, 140);
+    look.accent = Rgb(60, 62, 72);
+    look.parts.push_back(RoundRect({0.14f, 0.02f, 0.14f, 0.08f}, 0.02f, look.accent));
+    look.parts.push_back(RoundRect({0.72f, 0.02f, 0.14f, 0.08f}, 0.02f, look.accent));
+    look.parts.push_back(RoundRect({0.06f, 0.08f, 0.88f, 0.84f}, 0.08f, look.base));
+    look.parts.push_back(RoundRect({0.06f, 0.08f, 0.88f, 0.84f}, 0.08f, look.accent, 0.03f));
+    look.parts.push_back(RoundRect({0.15f, 0.17f, 0.7f, 0.66f}, 0.05f, Shade(look.base, 1.2f)));
+    look.parts.push_back(Circle(0.45f, 0.5f, 0.17f, look.accent));
+    look.parts.push_back(Circle(0.45f, 0.5f, 0.1f, Rgb(210, 210, 215)));
+    look.parts.push_back(Capsule({0.45f, 0.5f}, {0.45f, 0.62f}, 0.025f, look.accent));
+    look.parts.push_back(RoundRect({0.72f, 0.38f, 0.06f, 0.24f}, 0.03f, look.accent));
+}
+
+// A mobile phone: a dark body, a lit screen, the speaker slot and the home button.
+void Handset(SpriteLook& look) {
+    look.family = "phone";
+    look.shape = SpriteShape::Icon;
+    look.base = Rgb(40, 42, 52);
+    look.accent = Rgb(120, 190, 240);
+    look.parts.push_back(RoundRect({0.26f, 0.02f, 0.48f, 0.96f}, 0.1f, look.base));
+    look.parts.push_back(RoundRect({0.31f, 0.17f, 0.38f, 0.68f}, 0.03f, look.accent));
+    look.parts.push_back(Capsule({0.44f, 0.91f}, {0.56f, 0.91f}, 0.012f, Rgb(150, 150, 160)));
+    look.parts.push_back(Circle(0.5f, 0.09f, 0.04f, Rgb(150, 150, 160)));
+}
+
 // Buttons the game names, by name, with the face colour that shows their state.
 bool KnownButton(SpriteLook& look, const Parsed& p) {
     const std::string& n = p.stem;
@@ -525,6 +593,14 @@ bool GameFamilies(const SpriteName& p, SpriteLook& look) {
         Icon(look, p, Glyph::Butter, Rgb(250, 225, 110), "Butter");
     } else if (l == "cocaobeans" || l == "cocoa") {
         Icon(look, p, Glyph::Flour, Rgb(120, 70, 40), "Cocoa");
+    } else if (l == "cash" || l == "cashicon" || l == "dollaricon" || l == "money") {
+        Money(look);
+    } else if (l == "levelicon" || l == "level") {
+        LevelStar(look);
+    } else if (l == "safeicon" || l == "safe") {
+        Strongbox(look);
+    } else if (l == "phone") {
+        Handset(look);
     } else if (Has(l, "leaf") || Has(l, "weedicon") || Has(l, "progressicon")) {
         Leaf(look, p);
     } else {

@@ -113,22 +113,34 @@ TEST_F(GameSpritesTest, RelatedNamesShareAShape) {
         EXPECT_EQ(Describe(c.b).shape, c.shape) << c.b;
         EXPECT_EQ(Describe(c.a).family, Describe(c.b).family) << c.a << " / " << c.b;
     }
-    // Levels of one family carry their number.
+    // Levels of one family carry their number, shown in the picture.
     EXPECT_EQ(Describe("Ventilator3").level, 3);
-    EXPECT_EQ(Describe("Ventilator3").caption, "Vent 3");
+    EXPECT_NE(Picture(Describe("Ventilator3")), Picture(Describe("Ventilator4")));
     // The same pot sprite names a different pot in the second district.
-    EXPECT_EQ(Describe("PotPlastic1").caption, "Plastic");
-    EXPECT_EQ(Describe("PotPlastic2").caption, "Carbon");
+    EXPECT_NE(Picture(Describe("PotPlastic1")), Picture(Describe("PotPlastic2")));
     // Names of no known family that differ in their number: one picture, told apart by
-    // colour and caption.
+    // colour and level marks.
     SpriteLook card1 = Describe("DistrictCard1"), card2 = Describe("DistrictCard2");
     EXPECT_EQ(card1.shape, card2.shape);
-    EXPECT_EQ(card1.caption, "District Card 1");
-    EXPECT_EQ(card2.caption, "District Card 2");
     EXPECT_NE(Picture(card1), Picture(card2));
     // "person" + person number + district number.
-    EXPECT_EQ(Describe("person72").caption, "P7/2");
     EXPECT_EQ(Describe("person71").level, 7);
+}
+
+TEST_F(GameSpritesTest, OnlyButtonsCarryAWord) {
+    for (const char* name :
+         {"cash", "LevelIcon", "SafeIcon", "Safe", "Phone", "LicenseIcon", "seeds", "Lamp3", "Ventilator3",
+          "PotPlastic1", "ElectricShield1", "person72", "DistrictCard1", "SomethingNobodyNamed", "BadgeIcon"})
+        EXPECT_EQ(Describe(name).caption, "") << name;
+    EXPECT_EQ(Describe("Sound_on").caption, "Sound");
+    // The money, the level and the strongbox are pictures of their own, not the generic
+    // tile or the generic icon.
+    std::set<std::vector<std::uint8_t>> pictures{Picture(Describe("SomethingNobodyNamed")),
+                                                 Picture(Describe("SomethingNobodyNamedIcon"))};
+    for (const char* name : {"cash", "LevelIcon", "SafeIcon", "Phone"})
+        EXPECT_TRUE(pictures.insert(Picture(Describe(name))).second) << name;
+    EXPECT_EQ(Picture(Describe("cash")), Picture(Describe("DollarIcon")));
+    EXPECT_EQ(Picture(Describe("SafeIcon")), Picture(Describe("Safe")));
 }
 
 TEST_F(GameSpritesTest, GreySuffixGivesTheSamePictureDesaturated) {
