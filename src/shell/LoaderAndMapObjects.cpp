@@ -243,11 +243,11 @@ MapCard BuildCard(Object* bg, MapController* map, int n) {
 
     MapText(cardObj, "DistrictTitle" + d, "District " + d, {0, 1.75f, 0}, 48, 12);
     Object* name =
-        MapText(cardObj, "DistrName" + d, kDistrictNames[slot], {0, 1.05f, 0}, 40, 12)->gameObject();
+        MapText(cardObj, "distrNameLblGO", kDistrictNames[slot], {0, 1.05f, 0}, 40, 12)->gameObject();
     name->SetActive(false);
     card->distrNameLblGO = name;
     Object* need =
-        MapText(cardObj, "NeedLvlLabel" + d,
+        MapText(cardObj, "needLvlLabelGO",
                 "Level " + std::to_string(card->unlockCurDistrGameLvl) + " required", {0, -0.62f, 0}, 30, 12)
             ->gameObject();
     need->SetActive(false);

@@ -263,7 +263,7 @@ void AddDeviceServices(Object* ui) {
     version->gameObject()->AddComponent<ChangeLangEentListener>();
 
     // The platform draws the reward calendar; the scene only holds the object it switches on.
-    Object* popup = World::CreateObject("DailyRewardPopup", ui);
+    Object* popup = World::CreateObject("target", ui);
     popup->SetActive(false);
     World::CreateObject("ShowDailyRewardPopup")->AddComponent<ShowDailyRewardPopup>()->target = popup;
 }

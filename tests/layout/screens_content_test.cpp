@@ -45,10 +45,10 @@ TEST_F(ScreensContent, TheMapShowsThePlayersLevelAndEachCardItsDistrict) {
     // A locked card brought forward tells its name, its level and its price.
     Tap("DistrictCard3");
     Seconds(0.5);
-    EXPECT_TRUE(Shown("DistrName3"));
-    EXPECT_EQ(TextOf("DistrName3"), "Bakers' Row");
-    EXPECT_TRUE(Shown("NeedLvlLabel3"));
-    EXPECT_NE(TextOf("NeedLvlLabel3").find("required"), std::string::npos);
+    EXPECT_TRUE(Shown("DistrictCard3/distrNameLblGO"));
+    EXPECT_EQ(TextOf("DistrictCard3/distrNameLblGO"), "Bakers' Row");
+    EXPECT_TRUE(Shown("DistrictCard3/needLvlLabelGO"));
+    EXPECT_NE(TextOf("DistrictCard3/needLvlLabelGO").find("required"), std::string::npos);
     EXPECT_TRUE(Shown("Lock3"));
 }
 

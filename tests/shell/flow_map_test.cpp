@@ -78,7 +78,7 @@ TEST_F(MapFlow, BuyingDistrictTwoAtExactlyItsPriceThenEnteringIt) {
     Tap("DistrictCard2");
     EXPECT_TRUE(Shown("darkFadeBgPanel"));
     EXPECT_TRUE(Shown("DistrictCard2/myUnlockDistrictBtn"));
-    EXPECT_TRUE(Shown("NeedLvlLabel2"));
+    EXPECT_TRUE(Shown("DistrictCard2/needLvlLabelGO"));
     EXPECT_EQ(map->lastClickedDistrBtn, 1);
     Seconds(0.3);
     Tap("DistrictCard2/myUnlockDistrictBtn");
