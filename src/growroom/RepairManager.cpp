@@ -187,7 +187,8 @@ void RepairManager::OnFixedStep() {
     if (isPot1 && pot1 && pot1->activeInHierarchy() && Globals::TutorialStage == 100)
         if (Wear(pot1_work, kPotThreshold, working, [] { return wearkey::Pot(1); })) BreakPot(1);
     for (int n = 2; n <= 5; ++n)
-        if (*PotFlag(n) && Wear(*PotTimer(n), kPotThreshold, noDialog, [n] { return wearkey::Pot(n); })) BreakPot(n);
+        if (*PotFlag(n) && Wear(*PotTimer(n), kPotThreshold, noDialog, [n] { return wearkey::Pot(n); }))
+            BreakPot(n);
     for (std::size_t i = 0; i < IsPomp.size(); ++i)
         if (IsPomp[i] && i < pomp_work.size() &&
             Wear(pomp_work[i], kPumpThreshold, working, [i] { return wearkey::Pump(static_cast<int>(i)); }))
