@@ -270,7 +270,10 @@ void AddRoomMenus(RoomContext& ctx) {
     power->tag = "PowerUI";
     power->SetActive(false);
 
-    AddSettingsPanel(ui, settings);
+    Object* panel = AddSettingsPanel(ui, settings);
+    if (Object* window = panel ? panel->FindChild("SettingsWindow") : nullptr)
+        if (auto* sprite = window->GetComponent<engine::UISprite>())
+            sprite->color = DistrictTint(ctx.district);
 }
 
 }  // namespace shell

@@ -15,6 +15,7 @@
 #include "shell/MoveCamToTarget.h"
 #include "shell/Pan.h"
 #include "shell/ShellObjects.h"
+#include "shell/ShellStyle.h"
 #include "shell/SmoothFollow2D.h"
 #include "shell/UIBehaviours.h"
 #include "shell/UIHelpers.h"
@@ -92,6 +93,7 @@ Object* BuildWindow(RoomContext& ctx, ChoosePanel* cp) {
     cp->shopDarkPanel_PT = fade;
 
     auto* frame = engine::MakeSprite(window, "ShopFrame", "ShopPanelBg", {0, -30}, {1580, 920}, 1);
+    frame->color = DistrictTint(ctx.district);
     engine::AddCollider(frame->gameObject());
 
     auto* title = engine::MakeLabel(window, "ShopTitle", "Shop", {-600, 370}, {360, 80}, 48, 3);
@@ -137,7 +139,8 @@ Object* BuildWindow(RoomContext& ctx, ChoosePanel* cp) {
         cp->activeShopPanelsSpritesArr[i] = active->gameObject();
 
         Object* page = World::CreateObject(std::string(tab.name) + "Panel", pages);
-        engine::MakeSprite(page, "PageBg", "ShopPageBg", {0, 0}, {1460, 620}, 1);
+        engine::MakeSprite(page, "PageBg", "ShopPageBg", {0, 0}, {1460, 620}, 1)->color =
+            DistrictTint(ctx.district);
         engine::MakeLabel(page, "Caption", tab.caption, {-560, 255}, {320, 70}, 40, 2);
         page->SetActive(first);
         cp->shopPanelsArr[i] = page;

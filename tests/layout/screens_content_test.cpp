@@ -1,8 +1,11 @@
 // What the screens tell the player: where they are, their level, which button is the
 // main one, and a loading screen that hides the room being built.
+#include <set>
 #include <string>
+#include <vector>
 
 #include "../shell/flow_fixture.h"
+#include "platform/media/sprite_library.h"
 #include "platform/ui/layout_check.h"
 #include "shell/MapController.h"
 #include "shell/QeltGDPR.h"
@@ -89,6 +92,23 @@ TEST_F(ScreensContent, EachRoomNamesItsDistrictAndItsStrongboxReadsAsTheStrongbo
         Seconds(1);
         const char* safeLabel = d == 3 ? "safeLevelLbl" : "SafeLevel";
         EXPECT_EQ(TextOf(safeLabel), "Safe 5") << d;
+    }
+}
+
+TEST_F(ScreensContent, EachDistrictHasItsOwnPalette) {
+    // The room's back wall and the tint of its windows tell the districts apart.
+    std::set<std::vector<float>> walls, windows;
+    for (int d = 1; d <= 5; ++d) {
+        Enter(d);
+        ASSERT_TRUE(FramesUntil([] { return Shown("sceneGO"); }, 8)) << d;
+        auto* back = Comp<engine::SpriteRenderer>("Room/Background");
+        ASSERT_NE(back, nullptr) << d;
+        const engine::Color wall = engine::Describe(back->spriteName).base;
+        EXPECT_TRUE(walls.insert({wall.r, wall.g, wall.b}).second) << d;
+        const engine::Color settings = Comp<engine::SpriteWidget>("SettingsWindow")->color;
+        const engine::Color shop = Comp<engine::SpriteWidget>("ShopFrame")->color;
+        EXPECT_EQ(settings, shop) << d;
+        EXPECT_TRUE(windows.insert({settings.r, settings.g, settings.b}).second) << d;
     }
 }
 
