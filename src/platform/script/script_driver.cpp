@@ -698,9 +698,15 @@ bool Driver::Dump(const Args& a, std::string& error) {
         });
     } else if (a[0] == "globals") {
         out_ << "-- statics\n";
-        for (const std::string& name : Bindings::StaticNames())
-            if (const auto* f = Bindings::FindStatic(name))
-                out_ << name << " = " << (f->get ? Shown(f->get()) : "?") << "\n";
+        // Lists and records say what they hold instead of a value.
+        for (const std::string& name : Bindings::StaticNames()) {
+            Target t;
+            std::string text, why;
+            if (LookupStatic(name, t, why) && ReadTarget(t, text, why))
+                out_ << name << " = " << Shown(text) << "\n";
+            else
+                out_ << name << " (" << Shown(why.empty() ? "unreadable" : why) << ")\n";
+        }
     } else if (a[0] == "tree") {
         out_ << "-- tree of scene \"" << World::ActiveSceneName() << "\"\n";
         for (const Object* root : World::Roots())
