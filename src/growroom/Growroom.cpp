@@ -1,5 +1,3 @@
-#include "growroom/Growroom.h"
-
 #include <array>
 #include <string>
 
@@ -7,6 +5,7 @@
 #include "growroom/DeadWeed.h"
 #include "growroom/ElectricShieldManager.h"
 #include "growroom/EquipmentObjects.h"
+#include "growroom/Growroom.h"
 #include "growroom/GrowroomRecords.h"
 #include "growroom/HarvetWeed.h"
 #include "growroom/InGameButtons.h"
@@ -174,7 +173,7 @@ Object* AddPot(Object* potRow, InfoClickManager* hub, RepairManager* repairs, Ob
 }
 
 // An empty pot menu for each slot: a dark layer, a panel and its close button.
-void AddPotMenus(Object* ui, InfoClickManager* hub) {
+void AddPotMenus(Object* ui, InfoClickManager* hub, int district) {
     auto* menus = World::CreateObject("MenuForPotsController")->AddComponent<MenuForPotsController>();
     menus->infoClickManager = hub;
     hub->menuForPotsController = menus;
@@ -190,18 +189,20 @@ void AddPotMenus(Object* ui, InfoClickManager* hub) {
         engine::AddCollider(dark->gameObject());
         view->bgBlackSprite_PT = Hidden(dark->gameObject());
         auto* panel = engine::MakeSprite(menu, "curMenu_PT", "MenuPanel", {0, 0}, {1100, 700}, 1);
+        panel->color = shell::DistrictTint(district);
         engine::AddCollider(panel->gameObject());
         engine::MakeLabel(panel->gameObject(), "Title", "Pot " + n, {0, 280}, {600, 80}, 48, 2);
         auto* close = engine::MakeButton(panel->gameObject(), "CloseBtn", "ButtonGrey", {480, 280},
                                          {100, 100}, hub, "CloseInfoPanel", {}, 3);
-        engine::MakeLabel(close->gameObject(), "Label", "X", {0, 0}, {100, 100}, 44, 4)->color = shell::kInk;
+        engine::MakeLabel(close->gameObject(), "Label", "X", {0, 0}, {100, 100}, 44, 4)->color =
+            shell::kPaper;
         view->curMenu_PT = Hidden(panel->gameObject());
         *fields[static_cast<std::size_t>(i)] = menu;
     }
 }
 
 // The shelf: its button in the bottom bar and the panel with its 25 slots.
-void AddStashShelf(Object* ui) {
+void AddStashShelf(Object* ui, int district) {
     auto* stash = World::CreateObject("StashManager")->AddComponent<StashManager>();
     auto* open = engine::MakeButton(ui, "StashBtn", "ButtonYellow", {-420, -470}, {200, 110}, stash,
                                     "ShelfOpen", {}, 3);
@@ -212,11 +213,12 @@ void AddStashShelf(Object* ui) {
     auto* dark = engine::MakeSprite(panel, "Dark", "DarkPanel", {0, 0}, {1920, 1080}, 0);
     dark->color = shell::kDark;
     engine::AddCollider(dark->gameObject());
-    engine::MakeSprite(panel, "Shelf", "ShelfPanel", {0, -10}, {1300, 860}, 1);
+    engine::MakeSprite(panel, "Shelf", "ShelfPanel", {0, -10}, {1300, 860}, 1)->color =
+        shell::DistrictTint(district);
     engine::MakeLabel(panel, "Title", "Stash", {0, 370}, {600, 80}, 52, 2);
     auto* close = engine::MakeButton(panel, "CloseBtn", "ButtonGrey", {565, 345}, {100, 100}, stash,
                                      "ShelfClose", {}, 3);
-    engine::MakeLabel(close->gameObject(), "Label", "X", {0, 0}, {100, 100}, 44, 4)->color = shell::kInk;
+    engine::MakeLabel(close->gameObject(), "Label", "X", {0, 0}, {100, 100}, 44, 4)->color = shell::kPaper;
     // The close button also hides the panel itself.
     auto* hide = close->gameObject()->AddComponent<SetOnOffObject>();
     hide->target = panel;
@@ -330,8 +332,8 @@ void AddGrowroomObjects(RoomContext& ctx) {
         engine::MakeLabel(repairBtn->gameObject(), "Label", "Repair!", {0, 0}, {220, 110}, 36, 4)->color = {
             0.8f, 0.1f, 0.1f, 1};
         repairs->RepairBtn = Hidden(repairBtn->gameObject());
-        AddStashShelf(ui);
-        AddPotMenus(ui, hub);
+        AddStashShelf(ui, district);
+        AddPotMenus(ui, hub, district);
         hub->recordOptionsGO = Hidden(World::CreateObject("RecordOptions", ui));
     }
     AddEquipmentObjects(ctx);
