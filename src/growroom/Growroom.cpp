@@ -1,3 +1,5 @@
+#include "growroom/Growroom.h"
+
 #include <array>
 #include <string>
 
@@ -5,7 +7,6 @@
 #include "growroom/DeadWeed.h"
 #include "growroom/ElectricShieldManager.h"
 #include "growroom/EquipmentObjects.h"
-#include "growroom/Growroom.h"
 #include "growroom/GrowroomRecords.h"
 #include "growroom/HarvetWeed.h"
 #include "growroom/InGameButtons.h"
