@@ -894,6 +894,17 @@ TEST_F(ScriptDriverTest, FreshEmptiesOnlyWhatTheGameKeepsOrTheScriptWrote) {
     script::Driver driver(options);
     EXPECT_EQ(driver.Run("fresh\n"), 0) << sink.str();
     EXPECT_FALSE(fs::exists(dir_ / "photo.png"));
+
+    // So is a folder the program made for a script run that named none.
+    fs::path scratch = fs::temp_directory_path() / ("kelvaroth-script-t" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    std::ofstream(scratch / "photo.png") << "x";
+    DataFolder::Set(scratch);
+    out = Run("fresh\n");
+    EXPECT_EQ(LastLine(out), "0 passed, 0 failed") << out;
+    EXPECT_FALSE(fs::exists(scratch / "photo.png"));
+    DataFolder::Set(dir_.Path());
+    fs::remove_all(scratch);
 }
 
 TEST_F(ScriptDriverTest, SetUpCommandsAndTheirChecks) {
