@@ -75,8 +75,15 @@ void Pan::OnStart() {
 }
 
 void Pan::OnFrame() {
-    if (engine::UILabel* l = testUILbl2.Get()) {
-        // Rebuilt in a kept buffer and set only when it reads differently: no allocation per frame.
+    // Rebuilt only when a flag or the label changes, in a kept buffer.
+    static engine::Ref<engine::UILabel> lastLabel;
+    static int lastFlags[3] = {};
+    if (engine::UILabel* l = testUILbl2.Get();
+        l && (l != lastLabel.Get() || Globals::PowerUIOn != lastFlags[0] ||
+              Globals::SeedsUIOn != lastFlags[1] || Globals::RecordUIOn != lastFlags[2])) {
+        lastLabel = engine::Ref<engine::UILabel>(l);
+        lastFlags[0] = Globals::PowerUIOn, lastFlags[1] = Globals::SeedsUIOn,
+        lastFlags[2] = Globals::RecordUIOn;
         static std::string text;
         text.clear();
         text.append("PowerUIOn: ").append(Flag(Globals::PowerUIOn));

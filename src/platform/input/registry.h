@@ -16,7 +16,14 @@ public:
         return *list;
     }
     static void Add(T* p) { List().push_back(p); }
+    // Counts removals, so that a walk over a copy of the list can tell whether a member it
+    // holds may have gone since.
+    static unsigned long long& Removals() {
+        static unsigned long long n = 0;
+        return n;
+    }
     static void Remove(T* p) {
+        ++Removals();
         auto& l = List();
         auto it = std::find(l.rbegin(), l.rend(), p);
         if (it != l.rend()) l.erase(std::next(it).base());

@@ -1,5 +1,6 @@
 #include "platform/ui/tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/time.h"
@@ -107,12 +108,14 @@ void UITweener::Advance(float delta) {
 }
 
 void AdvanceTweens() {
-    // A snapshot: completion handlers may create or remove tweens. Its buffer is kept
-    // between frames (a steady frame allocates nothing); a nested call gets its own.
-    static std::vector<Ref<UITweener>> kept;
+    // A copy of the list: completion handlers may create or remove tweens. Its buffer is
+    // kept between frames (a steady frame allocates nothing); a nested call gets its own.
+    // Members are freed only at the end of a frame, so a copied pointer is checked against
+    // the list only when some tween was removed during the walk.
+    static std::vector<UITweener*> kept;
     static bool inUse = false;
-    std::vector<Ref<UITweener>> own;
-    std::vector<Ref<UITweener>>& list = inUse ? own : kept;
+    std::vector<UITweener*> own;
+    std::vector<UITweener*>& list = inUse ? own : kept;
     const bool outer = !inUse;
     inUse = true;
     list.assign(Registry<UITweener>::List().begin(), Registry<UITweener>::List().end());
@@ -122,11 +125,14 @@ void AdvanceTweens() {
             if (outer) inUse = false;
         }
     } done{outer};
+    const unsigned long long removals = Registry<UITweener>::Removals();
     float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
-    for (auto& r : list) {
-        UITweener* t = r.Get();
-        if (!t || t->IsDead() || !t->enabled || !t->gameObject() || !t->gameObject()->activeInHierarchy())
-            continue;
+    for (UITweener* t : list) {
+        if (Registry<UITweener>::Removals() != removals) {
+            const auto& live = Registry<UITweener>::List();
+            if (std::find(live.begin(), live.end(), t) == live.end()) continue;
+        }
+        if (t->IsDead() || !t->enabled || !t->gameObject() || !t->gameObject()->activeInHierarchy()) continue;
         t->Advance(t->ignoreTimeScale ? unscaled : scaled);
     }
 }
