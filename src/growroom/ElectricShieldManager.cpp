@@ -108,7 +108,7 @@ void ElectricShieldManager::InfoClick(Object* item) {
     Globals::whaitForTalk = true;
     Globals::PlaxOpened = true;
     const int playerLevel = Prefs::GetInt(tiered::kLevelKey, 0);
-    if (Object* menu = menuPlaxGO.Get()) menu->SetActive(true);
+    OpenMenuRoot();
     InfoClickManager* hub = infoClickManager.Get();
     if (InGameButtons* buttons = hub ? hub->inGameButtons.Get() : nullptr)
         engine::Bindings::Invoke(*buttons, "CloseMenus");

@@ -68,8 +68,7 @@ struct MenuSpec {
 };
 
 // The menu panel of one kind: dark background, panel, rows in a scroll view, close button.
-Object* BuildMenu(Object* ui, const MenuSpec& spec, TieredEquipmentManager* manager,
-                  EquipmentMenuView* view) {
+Object* BuildMenu(const MenuSpec& spec, TieredEquipmentManager* manager, EquipmentMenuView* view) {
     Object* root = view->gameObject();
     root->AddComponent<engine::UIPanel>()->depth = 48;
     const std::string className(manager->ClassName());
@@ -324,7 +323,6 @@ void AddEquipmentObjects(RoomContext& ctx) {
         auto* lampView = World::CreateObject("menuLampPlax_GO", ui)->AddComponent<LampsMenuItemsElmnts>();
         lamps->lampsMenuItemsElmnts = lampView;
         BuildMenu(
-            ui,
             {"menuLampPlax_GO",
              "Lamps",
              "Lamp",
@@ -341,8 +339,7 @@ void AddEquipmentObjects(RoomContext& ctx) {
         auto* pompView = World::CreateObject("menuPompPlax_GO", ui)->AddComponent<PompsMenuItemsElmnts>();
         pompView->pompsManager = pomps;
         pomps->pompsMenuItemsElmnts = pompView;
-        BuildMenu(ui,
-                  {"menuPompPlax_GO",
+        BuildMenu({"menuPompPlax_GO",
                    "Water pumps",
                    "Pomp",
                    &tiered::PompSpec(),
@@ -357,7 +354,6 @@ void AddEquipmentObjects(RoomContext& ctx) {
             World::CreateObject("menuElShieldPlax_GO", ui)->AddComponent<ElShieldMenuItemsElmnts>();
         shield->elShieldMenuItemsElmnts = shieldView;
         BuildMenu(
-            ui,
             {"menuElShieldPlax_GO",
              "Electric shield",
              "ElShield",

@@ -1,18 +1,23 @@
-#include "growroom/Growroom.h"
-
 #include <array>
 #include <string>
 
 #include "growroom/ConditionerManager.h"
 #include "growroom/DeadWeed.h"
+#include "growroom/ElShieldMenuItemsElmnts.h"
 #include "growroom/ElectricShieldManager.h"
 #include "growroom/EquipmentObjects.h"
+#include "growroom/GlowRotation.h"
+#include "growroom/Growroom.h"
 #include "growroom/GrowroomRecords.h"
 #include "growroom/HarvetWeed.h"
 #include "growroom/InGameButtons.h"
 #include "growroom/InfoClickManager.h"
+#include "growroom/ItemsSoundsCtrl.h"
 #include "growroom/LampsManager.h"
+#include "growroom/LampsMenuItemsElmnts.h"
+#include "growroom/MenuButtonsPlax.h"
 #include "growroom/MenuForPotsController.h"
+#include "growroom/PompsMenuItemsElmnts.h"
 #include "growroom/PotInfo.h"
 #include "growroom/PotsMenuItemsElmnts.h"
 #include "growroom/Repair.h"
@@ -44,7 +49,6 @@ namespace {
 // Where the five pot slots stand on the table.
 constexpr std::array<float, 5> kSlotX{-5.6f, -2.8f, 0.0f, 2.8f, 5.6f};
 constexpr float kPotY = -2.2f;
-constexpr float kLampY = 2.6f;
 // The pot picture's size in room units.
 constexpr Vec2 kPotSize{1.8f, 1.6f};
 // The water bar beside the pot: its bottom, and its height when full.
@@ -249,6 +253,12 @@ void RegisterGrowroom() {
     WaterPompsManager::Register();
     ElectricShieldManager::Register();
     RoomItemsClicks::Register();
+    LampsMenuItemsElmnts::Register();
+    PompsMenuItemsElmnts::Register();
+    ElShieldMenuItemsElmnts::Register();
+    MenuButtonsPlax::Register();
+    ItemsSoundsCtrl::Register();
+    GlowRotation::Register();
     PotInfo::Register();
     WaterHeight::Register();
     WitheringHeight::Register();
@@ -303,20 +313,10 @@ void AddGrowroomObjects(RoomContext& ctx) {
     hub->repairManager = repairs;
     ctx.repairManager = repairs;
 
-    Object* lampRow = World::CreateObject("Lamps", room);
     Object* potRow = World::CreateObject("Pots", room);
     for (int i = 0; i < 5; ++i) {
         const float x = kSlotX[static_cast<std::size_t>(i)];
         const std::string n = std::to_string(i + 1);
-
-        auto* lamp = engine::MakeWorldSprite(lampRow, "Lamp" + std::to_string(i), "Lamp0", {x, kLampY, 0},
-                                             {1.6f, 1.2f}, 5, true);
-        lamp->gameObject()->SetActive(false);
-        lamps->lampsGOArr[static_cast<std::size_t>(i)] = lamp->gameObject();
-        auto* light =
-            engine::MakeWorldSprite(lamp->gameObject(), "Light", "LampLight", {0, -1.2f, 0}, {1.4f, 1.4f}, 4);
-        light->gameObject()->SetActive(false);
-        lamps->lightsGOArr[static_cast<std::size_t>(i)] = light->gameObject();
 
         auto* place =
             engine::MakeWorldSprite(potRow, "PotPlace" + n, "PotPlace", {x, kPotY, 0}, {1.8f, 1.6f}, 1, true);

@@ -62,7 +62,7 @@ void TieredEquipmentManager::InfoClick(Object* item) {
     Globals::whaitForTalk = true;
     Globals::PlaxOpened = true;
     const int playerLevel = Prefs::GetInt(tiered::kLevelKey, 0);
-    SetShown(menuPlaxGO.Get(), true);
+    OpenMenuRoot();
     if (InfoClickManager* hub = infoClickManager.Get())
         if (InGameButtons* buttons = hub->inGameButtons.Get())
             engine::Bindings::Invoke(*buttons, "CloseMenus");
@@ -80,6 +80,17 @@ void TieredEquipmentManager::InfoClick(Object* item) {
     RecalcScrollItemsPoses();
     SetDrag();
     PlayOpenSound();
+}
+
+void TieredEquipmentManager::OpenMenuRoot() {
+    Object* root = menuPlaxGO.Get();
+    if (!root) return;
+    // A menu still closing is opened again: its pending switch-off is cancelled.
+    if (root->activeSelf()) {
+        if (EquipmentMenuView* view = View()) view->OpenMenu();
+        return;
+    }
+    root->SetActive(true);
 }
 
 void TieredEquipmentManager::SetDrag() {

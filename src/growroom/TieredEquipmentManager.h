@@ -115,6 +115,8 @@ protected:
     int InstalledRow() { return RowOf(Level()); }
     int CurLeaves() { return LeavesOf(Level()); }
     void SetDrag();
+    // Switches the menu root on (its view's OpenMenu runs), or reopens a closing menu.
+    void OpenMenuRoot();
     void CheckOverload();
     void ShowInstalledRow(int row, int leaves);
     engine::Routine DelayedClose(float delay);

@@ -273,4 +273,30 @@ TEST_F(EquipmentMenu, ALampTapWhileAPanelIsOpenOpensOnlyAtTutorialStage3) {
     EXPECT_TRUE(On(lamps->menuPlaxGO.Get()));
 }
 
+TEST_F(EquipmentMenu, AReopenedMenuStaysOpenAndARememberedLightComesOnlyOverAWorkingLamp) {
+    EnterRoom(1, 1, 1000, 5);
+    SetCash(1000);
+    OpenLamp(0);
+    Press(Unlock(0));
+    Steps(60);
+    ASSERT_TRUE(On(lamps->lightSpritesGOArr[0].Get()));
+    // Closed and opened again before the closing tweens end: the menu stays open.
+    OpenLamp(0);
+    Press(CloseBtn());
+    Steps(5);
+    OpenLamp(0);
+    Steps(30);
+    EXPECT_TRUE(On(lamps->menuPlaxGO.Get()));
+    EXPECT_TRUE(Globals::PlaxOpened);
+    // The lamp breaks; a later delayed close (for want of tools) leaves its light off.
+    Clicks()->NeedRepair("Lamp0");
+    Steps(60);
+    EXPECT_FALSE(On(lamps->lightSpritesGOArr[0].Get()));
+    Prefs::SetInt("UpgradeTool", 0);
+    lamps->UpgradeToolBtn();
+    Steps(60);
+    EXPECT_FALSE(Globals::PlaxOpened);
+    EXPECT_FALSE(On(lamps->lightSpritesGOArr[0].Get()));
+}
+
 }  // namespace
