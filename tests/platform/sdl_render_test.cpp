@@ -421,3 +421,41 @@ TEST(SdlRenderCache, ANewSceneKeepsOnlyWhatItDraws) {
     EXPECT_EQ(canvas.r.CachedSizes("ButtonGrey"), 1u);
     World::Reset();
 }
+
+TEST(SdlRenderCache, TheWindowDrawsLargePicturesWhereThePixelBufferDoes) {
+    // The window's path (textures, large pictures at half size) through SDL's software
+    // renderer into a surface, against the pixel buffer's picture.
+    RegisterGameSprites();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kVirtualWidth, kVirtualHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(soft, nullptr);
+    DrawList list;
+    list.clear = {0, 0, 0, 1};
+    list.commands.push_back(Sprite("ButtonYellow", {100, 40, 900, 1000}));
+    {
+        sdl::Renderer window(soft);
+        window.Draw(list, kVirtualWidth, kVirtualHeight);
+        SDL_RenderPresent(soft);
+    }
+    OwnCanvas canvas;
+    canvas.r.Draw(list);
+    auto windowAt = [&](int x, int y) {
+        auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                           y * surface->pitch);
+        return row[x];
+    };
+    int far = 0, checked = 0;
+    for (int y = 0; y < kVirtualHeight; y += 9)
+        for (int x = 0; x < 1100; x += 7) {
+            std::uint32_t a = windowAt(x, y), b = canvas.At(x, y);
+            int d = std::abs(static_cast<int>((a >> 16) & 0xff) - static_cast<int>((b >> 16) & 0xff)) +
+                    std::abs(static_cast<int>((a >> 8) & 0xff) - static_cast<int>((b >> 8) & 0xff));
+            ++checked;
+            if (d > 60) ++far;  // only along the picture's edges, softened by the stretch
+        }
+    EXPECT_LT(far, checked / 50) << far << " of " << checked << " samples differ";
+    SDL_DestroyRenderer(soft);
+    SDL_FreeSurface(surface);
+}
