@@ -1,3 +1,5 @@
+#include "growroom/Growroom.h"
+
 #include <array>
 #include <string>
 
@@ -7,7 +9,6 @@
 #include "growroom/ElectricShieldManager.h"
 #include "growroom/EquipmentObjects.h"
 #include "growroom/GlowRotation.h"
-#include "growroom/Growroom.h"
 #include "growroom/GrowroomRecords.h"
 #include "growroom/HarvetWeed.h"
 #include "growroom/InGameButtons.h"
