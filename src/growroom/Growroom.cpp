@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "growroom/BoostPanelManagerDistr1.h"
+#include "growroom/BoostPanelManagerDistr2.h"
 #include "growroom/ConditionerManager.h"
 #include "growroom/DeadWeed.h"
 #include "growroom/ElShieldMenuItemsElmnts.h"
@@ -25,10 +27,14 @@
 #include "growroom/RepairClick.h"
 #include "growroom/RepairManager.h"
 #include "growroom/RoomItemsClicks.h"
+#include "growroom/SeedsPanelManagerDistr1.h"
+#include "growroom/SeedsPanelManagerDistr2.h"
+#include "growroom/ShopTabObjects.h"
 #include "growroom/SmellManager.h"
 #include "growroom/StashManager.h"
 #include "growroom/TemperatureManager.h"
 #include "growroom/WaterHeight.h"
+#include "growroom/WaterPanelManager.h"
 #include "growroom/WaterPompsManager.h"
 #include "growroom/WeedGrowth.h"
 #include "growroom/WitheringHeight.h"
@@ -274,6 +280,13 @@ void RegisterGrowroom() {
     ConditionerManager::Register();
     SmellManager::Register();
     TemperatureManager::Register();
+    WaterPanelManager::Register();
+    SeedsPanelManager::Register();
+    SeedsPanelManagerDistr1::Register();
+    SeedsPanelManagerDistr2::Register();
+    BoostPanelManager::Register();
+    BoostPanelManagerDistr1::Register();
+    BoostPanelManagerDistr2::Register();
 }
 
 void AddGrowroomObjects(RoomContext& ctx) {
@@ -339,4 +352,5 @@ void AddGrowroomObjects(RoomContext& ctx) {
         hub->recordOptionsGO = Hidden(World::CreateObject("RecordOptions", ui));
     }
     AddEquipmentObjects(ctx);
+    AddShopTabObjects(ctx);
 }

@@ -3,6 +3,8 @@
 // folder's Add<Folder>Objects(RoomContext&) adds its objects to it and takes the handles it
 // needs from it, so no builder scans the world for what another built.
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "platform/core/handle.h"
 
@@ -60,4 +62,8 @@ struct RoomContext {
     // District 3's walk-in persons and companies (null elsewhere).
     CustomersPersCtrl* customersPersCtrl = nullptr;
     CustomersCompCtrl* customersCompCtrl = nullptr;
+
+    // Fillers of the shop window's tab pages, added by the folders that sell on them in the
+    // frame pass and run by the shell once the window stands.
+    std::vector<std::function<void(RoomContext&)>> shopPageFillers;
 };

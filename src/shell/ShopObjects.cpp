@@ -181,6 +181,8 @@ void AddShopAndCamera(RoomContext& ctx) {
     Object* window = BuildWindow(ctx, cp);
     cp->newShopSceneGO = window;
     AddTabControllers(ctx, managerObj);
+    for (auto& fill : ctx.shopPageFillers)
+        if (fill) fill(ctx);
     managerObj->AddComponent<ResizeMenusDependToAspectRatio>()->newShopSceneGO = window;
 
     // The camera's components.
