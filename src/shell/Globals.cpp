@@ -4,13 +4,8 @@
 
 void Globals::Register() {
     using engine::Bindings;
-    Bindings::Static(
-        "Globals.CurrentPot",
-        [] {
-            engine::Object* o = CurrentPot.Get();
-            return o ? o->name : std::string();
-        },
-        [](std::string_view) { return false; }, [] { CurrentPot.Reset(); });
+    // A handle: scripts read it as its object's name and set it by naming an object.
+    Bindings::StaticValue("Globals.CurrentPot", &CurrentPot);
     Bindings::Static("Globals.PowerUIOn", &PowerUIOn);
     Bindings::Static("Globals.SeedsUIOn", &SeedsUIOn);
     Bindings::Static("Globals.RecordUIOn", &RecordUIOn);
