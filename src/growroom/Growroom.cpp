@@ -21,7 +21,9 @@
 #include "growroom/MenuButtonsPlax.h"
 #include "growroom/MenuForPotsController.h"
 #include "growroom/PompsMenuItemsElmnts.h"
+#include "growroom/PotClicks.h"
 #include "growroom/PotInfo.h"
+#include "growroom/PotPanelObjects.h"
 #include "growroom/PotsMenuItemsElmnts.h"
 #include "growroom/Repair.h"
 #include "growroom/RepairClick.h"
@@ -274,6 +276,8 @@ void RegisterGrowroom() {
     HarvetWeed::Register();
     StashManager::Register();
     RepairClick::Register();
+    // Pot taps.
+    PotClicks::Register();
     Repair::Register();
     MenuForPotsController::Register();
     PotsMenuItemsElmnts::Register();
@@ -353,4 +357,6 @@ void AddGrowroomObjects(RoomContext& ctx) {
     }
     AddEquipmentObjects(ctx);
     AddShopTabObjects(ctx);
+    // Pot taps and the pot action panels.
+    AddPotPanelObjects(ctx);
 }

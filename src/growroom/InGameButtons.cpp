@@ -11,7 +11,9 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/save/prefs.h"
+#include "platform/ui/button.h"
 #include "platform/ui/tools.h"
+#include "platform/ui/widget.h"
 #include "shell/ChoosePanel.h"
 #include "shell/Globals.h"
 #include "shell/RemoteValues.h"
@@ -313,7 +315,21 @@ void InGameButtons::PlantStrain(int k) {
     Prefs::SetString(growroom::PotKey(growroom::potkey::kWeedType, pot->PotName), strain);
     Hide(SeedsUIPanel.Get());
     Globals::SeedsUIOn = 0;
-    if (engine::Object* p = PotPanel.Get()) engine::UiShow(p);
+    if (engine::Object* panel = PotPanel.Get()) {
+        engine::UiShow(panel);
+        if (engine::Object* main = panel->GetChild(1)) {
+            main->name = "WaterPotPanel";
+            if (auto* b = main->GetComponent<engine::UIButton>()) b->SetNormalSprite("water");
+            if (auto* label = main->GetComponentInChildren<engine::UILabel>())
+                label->text = TextsHolder::waterText;
+        }
+        if (engine::Object* power = panel->GetChild(2)) {
+            if (auto* b = power->GetComponent<engine::UIButton>()) b->isEnabled = true;
+            if (k == 1)
+                if (auto* label = power->GetComponentInChildren<engine::UILabel>())
+                    label->color = {1, 0.92156863f, 0.015686275f, 1};
+        }
+    }
     Prefs::SetInt(seedKey, Prefs::GetInt(seedKey, 0) - 1);
     if (ScreenMessageCtrl* m = Messages())
         m->CreateSmellAddedMessage("+" + std::to_string(StrainSmell(k)), pot->Pot1.Get());

@@ -1,0 +1,114 @@
+#include "growroom/PotPanelObjects.h"
+
+#include <string>
+
+#include "growroom/InGameButtons.h"
+#include "growroom/InfoClickManager.h"
+#include "growroom/PotClicks.h"
+#include "growroom/PotInfo.h"
+#include "platform/core/world.h"
+#include "platform/ui/tools.h"
+#include "platform/ui/ui.h"
+#include "shell/RoomContext.h"
+#include "shell/ScreenMessageCtrl.h"
+#include "shell/ShellStyle.h"
+#include "shell/TextsHolder.h"
+
+namespace {
+using engine::Object;
+using engine::World;
+
+Object* Hidden(Object* o) {
+    o->SetActive(false);
+    return o;
+}
+
+Object* Panel(Object* ui, const char* name, int depth) {
+    Object* panel = World::CreateObject(name, ui);
+    panel->AddComponent<engine::UIPanel>()->depth = depth;
+    return panel;
+}
+// The panel's board, drawn under its buttons whatever its place among the children.
+void Board(Object* panel, engine::Vec2 size) {
+    auto* back = engine::MakeSprite(panel, "Board", "MenuPanel", {0, 0}, size, 0);
+    back->color = shell::kPaper;
+    engine::AddCollider(back->gameObject());
+}
+
+engine::UIButton* LabelledButton(Object* parent, const char* name, const char* sprite, engine::Vec2 pos,
+                                 engine::Vec2 size, engine::Behaviour* target, const char* method,
+                                 engine::BindArgs args, const std::string& text, bool withHint = false) {
+    auto* b = engine::MakeButton(parent, name, sprite, pos, size, target, method, std::move(args), 2);
+    if (withHint)
+        Hidden(engine::MakeLabel(b->gameObject(), "Hint", "", {0, size.y * 0.5f + 20}, {220, 40}, 24, 3)
+                   ->gameObject());
+    engine::MakeLabel(b->gameObject(), "Label", text, {0, -size.y * 0.5f + 22}, {size.x, 40}, 26, 3)->color =
+        shell::kInk;
+    return b;
+}
+}  // namespace
+
+void AddPotPanelObjects(RoomContext& ctx) {
+    Object* ui = ctx.uiRoot;
+    InGameButtons* buttons = ctx.inGameButtons;
+    InfoClickManager* hub = ctx.infoClickManager;
+    if (!ui || !buttons || !hub) return;
+    buttons->infoClickManager = hub;
+    buttons->screenMessageCtrl = ctx.screenMessageCtrl;
+
+    // The action panel: 0 a hint, 1 the main button, 2 the boost button, 3 the close button.
+    Object* potPanel = Panel(ui, "PotPanel", 30);
+    engine::MakeLabel(potPanel, "Hint", "", {0, 130}, {500, 40}, 26, 1);
+    LabelledButton(potPanel, "SeedsPotPanel", "seeds", {-150, 0}, {150, 150}, buttons, "PotPanelChoise", {0},
+                   TextsHolder::waterText, true);
+    LabelledButton(potPanel, "Power", "Power1", {20, 0}, {150, 150}, buttons, "PotPanelChoise", {1}, "Boost");
+    auto* close = engine::MakeButton(potPanel, "CloseBtn", "ButtonGrey", {190, 0}, {100, 100}, buttons,
+                                     "CloseMenus", {}, 2);
+    engine::MakeLabel(close->gameObject(), "Label", "X", {0, 0}, {100, 100}, 44, 3)->color = shell::kPaper;
+    Board(potPanel, {560, 220});
+    buttons->PotPanel = Hidden(potPanel);
+
+    // The seed panel: children 1 to 5 the seed buttons, then back.
+    Object* seeds = Panel(ui, "SeedsUIPanel", 31);
+    Board(seeds, {1020, 240});
+    for (int k = 1; k <= 5; ++k) {
+        const std::string n = std::to_string(k);
+        auto* b = engine::MakeButton(seeds, "Seed" + n, "IconSeed" + n, {-400.0f + 160.0f * (k - 1), 10},
+                                     {140, 140}, buttons, "SeedType" + n, {}, 2);
+        engine::MakeLabel(b->gameObject(), "Count", "", {40, -50}, {80, 40}, 28, 3)->color = shell::kInk;
+    }
+    auto* back =
+        engine::MakeButton(seeds, "BackBtn", "ButtonGrey", {420, 10}, {120, 100}, buttons, "Back", {}, 2);
+    engine::MakeLabel(back->gameObject(), "Label", "Back", {0, 0}, {120, 100}, 30, 3)->color = shell::kPaper;
+    buttons->SeedsUIPanel = Hidden(seeds);
+    buttons->SeedsUI = Hidden(World::CreateObject("SeedsUI", ui));
+
+    // The water-and-boost panel: instant grow, common fertiliser, back and close.
+    Object* power = Panel(ui, "WaterAndPowerUIPanel", 31);
+    Board(power, {780, 240});
+    power->tag = "PowerUI";
+    LabelledButton(power, "InstantGrow", "Power3", {-260, 10}, {150, 150}, buttons, "MiracleGrowBag", {},
+                   "Grow");
+    LabelledButton(power, "CommonFert", "Power1", {-80, 10}, {150, 150}, buttons, "IncreaseStashYield", {},
+                   "+50%");
+    auto* pBack =
+        engine::MakeButton(power, "BackBtn", "ButtonGrey", {120, 10}, {140, 100}, buttons, "Back", {}, 2);
+    engine::MakeLabel(pBack->gameObject(), "Label", "Back", {0, 0}, {140, 100}, 30, 3)->color = shell::kPaper;
+    auto* pClose = engine::MakeButton(power, "CloseBtn", "ButtonGrey", {300, 10}, {100, 100}, buttons,
+                                      "CloseMenus", {}, 2);
+    engine::MakeLabel(pClose->gameObject(), "Label", "X", {0, 0}, {100, 100}, 44, 3)->color = shell::kPaper;
+    buttons->WaterAndPowerUIPanel = Hidden(power);
+    buttons->bannerPopup = Hidden(World::CreateObject("bannerPopup", ui));
+
+    for (int slot = 0; slot < 5; ++slot) {
+        PotInfo* info = hub->PotInfoOfSlot(slot);
+        if (!info) continue;
+        auto* clicks = info->gameObject()->AddComponent<PotClicks>();
+        clicks->MainCamera = ctx.camera;
+        clicks->PotPanel = potPanel;
+        clicks->SeedsUIPanel = seeds;
+        clicks->WaterAndPowerUIPanel = power;
+        clicks->infoClickManager = hub;
+        clicks->inGameButtons = buttons;
+    }
+}
