@@ -5,7 +5,6 @@
 //   bench_window_memory --room WxH SECONDS    the game's window loop: the map, then District1
 // each printing "rss_kb N" (its resident set after SECONDS). Without arguments the
 // benchmark runs the script and reports both figures.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -19,6 +18,7 @@
 
 #include "app/platform_install.h"
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/sdl/sdl_probe.h"
 #include "platform/core/bindings.h"
 #include "platform/core/world.h"
 #include "platform/save/data_folder.h"
@@ -44,28 +44,8 @@ bool ParseSize(const char* text, int& w, int& h) {
 }
 
 int RunBare(int w, int h, double seconds) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 2;
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-    if (!window) return 2;
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!r) return 2;
-    auto start = std::chrono::steady_clock::now();
-    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
-        SDL_SetRenderDrawColor(r, 20, 20, 26, 255);
-        SDL_RenderClear(r);
-        SDL_RenderPresent(r);
-        SDL_Delay(16);
-    }
-    std::cout << "rss_kb " << ResidentKb() << std::endl;
-    SDL_DestroyRenderer(r);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
+    return engine::sdl::RunBareWindow(w, h, seconds,
+                                      [] { std::cout << "rss_kb " << ResidentKb() << std::endl; });
 }
 
 int RunRoom(int w, int h, double seconds) {

@@ -1,13 +1,12 @@
 // The layout check on small trees: what it reports and what it lets pass.
 #include "platform/ui/layout_check.h"
 
-#include <SDL2/SDL_ttf.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../platform/ui_fixture.h"
+#include "platform/backend/sdl/sdl_probe.h"
 #include "platform/ui/tools.h"
 #include "platform/ui/widget.h"
 
@@ -116,7 +115,6 @@ TEST(LayoutFontTable, MatchesTheRenderersFont) {
     const char* path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     const char* boldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     if (!std::filesystem::exists(path) || !std::filesystem::exists(boldPath)) GTEST_SKIP() << "no font";
-    ASSERT_TRUE(TTF_WasInit() || TTF_Init() == 0);
     const char* samples[] = {"Level 10 required",
                              "Safe 5",
                              "ADVERTISING-ID 0123456789abcdef",
@@ -127,17 +125,15 @@ TEST(LayoutFontTable, MatchesTheRenderersFont) {
                              "iiiiii"};
     for (bool bold : {false, true}) {
         for (int px : {14, 28, 40, 72}) {
-            TTF_Font* f = TTF_OpenFont(bold ? boldPath : path, px);
-            ASSERT_NE(f, nullptr);
-            EXPECT_FLOAT_EQ(engine::FontTableMetrics().LineSkip(px), TTF_FontLineSkip(f)) << px;
+            engine::sdl::TtfProbe f(bold ? boldPath : path, px);
+            ASSERT_TRUE(f.ok());
+            EXPECT_FLOAT_EQ(engine::FontTableMetrics().LineSkip(px), f.LineSkip()) << px;
             for (const char* s : samples) {
-                int w = 0, h = 0;
-                TTF_SizeUTF8(f, s, &w, &h);
+                const int w = f.Width(s);
                 const float table = engine::FontTableMetrics().Width(s, bold, px);
                 EXPECT_GE(table, w - 1) << s << " at " << px;
                 EXPECT_LE(table, w * 1.06f + 2) << s << " at " << px;
             }
-            TTF_CloseFont(f);
         }
     }
 }
