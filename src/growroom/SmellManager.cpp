@@ -2,6 +2,7 @@
 
 #include "growroom/GrowroomRecords.h"
 #include "platform/core/bindings.h"
+#include "platform/core/random.h"
 #include "platform/save/prefs.h"
 
 int SmellManager::GetCurVentLvl() {
@@ -19,6 +20,13 @@ int SmellManager::GetVentIntType() {
     return VentModelOfLevel(GetCurVentLvl());
 }
 
+bool SmellManager::GetCopsAppearanceAbility() {
+    if (deltaSmell < 3) return false;
+    const int draw = engine::Random::RangeInclusive(1, 100);
+    if (deltaSmell == 3) return true;
+    return deltaSmell == 4 ? draw >= 70 : draw >= 50;
+}
+
 void SmellManager::Register() {
     using engine::Bindings;
     Bindings::Field<&SmellManager::infoClickManager>("infoClickManager");
@@ -26,4 +34,5 @@ void SmellManager::Register() {
     Bindings::Field<&SmellManager::deltaSmell>("deltaSmell");
     Bindings::Method<&SmellManager::GetCurVentLvl>("GetCurVentLvl");
     Bindings::Method<&SmellManager::GetVentIntType>("GetVentIntType");
+    Bindings::Method<&SmellManager::GetCopsAppearanceAbility>("GetCopsAppearanceAbility");
 }

@@ -19,6 +19,10 @@ public:
     int GetCurVentLvl();
     // The ventilation model of the stored level: 0 for none, 1 to 5 for levels 1 to 30.
     int GetVentIntType();
+    // Whether the next knock brings the police, from the excess of the last check: never
+    // below 3 (no draw), always at 3, for a draw of 70 or more of 1..100 at 4, of 50 or
+    // more from 5 on.
+    bool GetCopsAppearanceAbility();
     // The model of a ventilation level: 0 at or below 0 and above 30.
     static int VentModelOfLevel(int level);
 
