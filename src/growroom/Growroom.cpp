@@ -5,6 +5,7 @@
 
 #include "growroom/BoostPanelManagerDistr1.h"
 #include "growroom/BoostPanelManagerDistr2.h"
+#include "growroom/ClimateObjects.h"
 #include "growroom/ConditionerManager.h"
 #include "growroom/DeadWeed.h"
 #include "growroom/ElShieldMenuItemsElmnts.h"
@@ -356,6 +357,7 @@ void AddGrowroomObjects(RoomContext& ctx) {
         hub->recordOptionsGO = Hidden(World::CreateObject("RecordOptions", ui));
     }
     AddEquipmentObjects(ctx);
+    AddClimateObjects(ctx);
     AddShopTabObjects(ctx);
     // Pot taps and the pot action panels.
     AddPotPanelObjects(ctx);

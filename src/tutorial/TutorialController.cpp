@@ -89,6 +89,34 @@ void TutorialController::TutorBrokeItemStep() {
     if (auto* skip = skipBtn.Get()) engine::UiHide(skip->gameObject());
 }
 
+void TutorialController::OneShotTip(const char* key, const std::string& text) {
+    if (Shown(tutorPanel_GO) || IsPhoneCallsPanelsOpend() || Globals::PlaxOpened ||
+        Globals::curDistrictNum != 1)
+        return;
+    Prefs::SetInt(key, 1);
+    Globals::FreezeCam = 1;
+    Globals::PlaxOpened = true;
+    if (auto* lbl = nextBtnTextLbl.Get()) lbl->text = TextsHolder::okBtnText;
+    if (auto* lbl = tutorTextLbl.Get()) lbl->text = Wrapped(text);
+    Show(tutorPanel_GO);
+    Show(rastaman_GO);
+    Show(tutorBubble_GO);
+    if (auto* next = nextBtn.Get()) {
+        next->onClick.Clear();
+        engine::UiShow(next->gameObject());
+        next->onClick.Add(this, "CloseTutorPanel");
+    }
+    if (auto* skip = skipBtn.Get()) engine::UiHide(skip->gameObject());
+}
+
+void TutorialController::TutorSmellStep() {
+    OneShotTip("TutorSmellComplete", TextsHolder::tutorialTextStep32);
+}
+
+void TutorialController::TutorHighTemperStep() {
+    OneShotTip("TutorHighTemperComplete", TextsHolder::tutorialTextStep40);
+}
+
 void TutorialController::CloseTutorPanel() {
     if (tutorPanel_GO) engine::UiHide(tutorPanel_GO.Get());
     Globals::FreezeCam = 0;
@@ -140,4 +168,6 @@ void TutorialController::Register() {
     engine::Bindings::Method<&TutorialController::TutorBrokeItemStep>("TutorBrokeItemStep");
     engine::Bindings::Method<&TutorialController::TutorStep1Newspap>("TutorStep1Newspap");
     engine::Bindings::Method<&TutorialController::CloseTutorPanel>("CloseTutorPanel");
+    engine::Bindings::Method<&TutorialController::TutorSmellStep>("TutorSmellStep");
+    engine::Bindings::Method<&TutorialController::TutorHighTemperStep>("TutorHighTemperStep");
 }

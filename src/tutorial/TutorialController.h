@@ -1,6 +1,8 @@
 #pragma once
 // The tutorial's scene behaviour: its panel with the speech bubble and the Next button.
 // Here: the one-shot police tip and the start of the newspaper and phone tour.
+#include <string>
+
 #include "platform/core/handle.h"
 #include "platform/core/object.h"
 
@@ -25,6 +27,10 @@ public:
     // The broken-item tip, with the police tip's guards; the grow room's wear step asks for
     // it every fixed step while something is broken and the tip was never shown.
     void TutorBrokeItemStep();
+    // The smell tip and the high-temperature tip, with the police tip's guards; each writes
+    // its key ("TutorSmellComplete", "TutorHighTemperComplete"), which its caller tests.
+    void TutorSmellStep();
+    void TutorHighTemperStep();
     // The first step of the newspaper tour; once per save.
     void TutorStep1Newspap();
     // The tip's "Ok".
@@ -32,4 +38,8 @@ public:
     bool IsPhoneCallsPanelsOpend() const;
 
     static void Register();
+
+private:
+    // A one-button tip: writes the key, shows the panel with the text and an "Ok".
+    void OneShotTip(const char* key, const std::string& text);
 };

@@ -170,6 +170,9 @@ TEST_F(PlantModel, DrainTakesItsAmountAtThePumpIntervalAndStopsBelowZero) {
 }
 
 TEST_F(PlantModel, CancelDrainRestartsAtTheNewPumpInterval) {
+    // A cool room (the lamps' heat would speed the drain), held through the test.
+    hub->temperatureManager->totalTemperatureLvl = 0;
+    hub->temperatureManager->nextCalcTime = 1e9f;
     Plant(1, 1, 2, 0.5f);
     Steps(2);
     EXPECT_TRUE(Water(1)->IsCalling("Drain"));

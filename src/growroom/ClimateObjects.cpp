@@ -1,0 +1,82 @@
+#include "growroom/ClimateObjects.h"
+
+#include <string>
+
+#include "growroom/ConditionerManager.h"
+#include "growroom/GlowRotation.h"
+#include "growroom/InfoClickManager.h"
+#include "growroom/RepairManager.h"
+#include "growroom/RoomItemsClicks.h"
+#include "growroom/TemperatureManager.h"
+#include "platform/core/world.h"
+#include "platform/ui/ui.h"
+#include "shell/RoomContext.h"
+#include "shell/ShellStyle.h"
+
+using engine::Object;
+using engine::World;
+
+namespace {
+
+Object* Hidden(Object* o) {
+    if (o) o->SetActive(false);
+    return o;
+}
+
+// One room image per conditioner model (0: the empty wall mount), each tappable, with a
+// broken image and, from model 1 on, a turning fan.
+void AddConditioners(RoomContext& ctx, InfoClickManager* hub, ConditionerManager* cond) {
+    Object* row = World::CreateObject("Conditioner", ctx.room);
+    row->localPosition = {-7.4f, 3.2f, 0};
+    for (int m = 0; m <= 5; ++m) {
+        const std::string name = "Conditioner" + std::to_string(m);
+        auto* image = engine::MakeWorldSprite(row, name, name, {0, 0, 0}, {2.0f, 1.2f}, 3, true);
+        auto* clicks = image->gameObject()->AddComponent<RoomItemsClicks>();
+        clicks->infoClickManager = hub;
+        clicks->itemType = RoomItemsClicks::ItemTYPE::COND;
+        if (m > 0) {
+            auto* fan = engine::MakeWorldSprite(image->gameObject(), "Fan", "Ventilator" + std::to_string(m),
+                                                {0.55f, 0, 0}, {0.7f, 0.7f}, 4);
+            fan->gameObject()->AddComponent<GlowRotation>()->speed = 6;
+        }
+        Object* broken = Hidden(engine::MakeWorldSprite(image->gameObject(), "BrokenCond", "BrokenMark",
+                                                        {0, 0, 0}, {1.0f, 1.0f}, 7)
+                                    ->gameObject());
+        clicks->brokenGO = broken;
+        if (ctx.repairManager) ctx.repairManager->AddBroken(broken);
+        cond->conditionerGOArr[static_cast<std::size_t>(m)] = Hidden(image->gameObject());
+    }
+}
+
+// The gauge: a filled bar whose alpha tween blinks it when the room is too hot.
+void AddTemperatureGauge(Object* ui, TemperatureManager* temperature) {
+    Object* gauge = World::CreateObject("TemperatureGauge", ui);
+    gauge->localPosition = {820, 300, 0};
+    engine::MakeSprite(gauge, "IconTemperature", "IconTemperature", {-150, 0}, {52, 52}, 30);
+    engine::MakeSprite(gauge, "GaugeFrame", "LevelBarFrame", {0, 0}, {230, 46}, 29);
+    engine::MakeSprite(gauge, "GaugeTrack", "DarkTrackPanel", {0, 0}, {216, 32}, 29);
+    auto* bar = engine::MakeSprite(gauge, "temperatureScaleSpr", "WhiteGaugeFill", {0, 0}, {208, 24}, 30);
+    bar->SetFillAmount(0.2f);
+    bar->color = temperature->greenColor;
+    auto* blink = bar->gameObject()->AddComponent<engine::TweenAlpha>();
+    blink->from = 1;
+    blink->to = 0.3f;
+    blink->duration = 0.5f;
+    blink->style = engine::UITweener::Style::PingPong;
+    blink->enabled = false;
+    temperature->temperatureScaleSpr = bar;
+}
+
+}  // namespace
+
+void AddClimateObjects(RoomContext& ctx) {
+    InfoClickManager* hub = ctx.infoClickManager;
+    if (!hub) return;
+    ConditionerManager* cond = hub->conditionerManager.Get();
+    TemperatureManager* temperature = hub->temperatureManager.Get();
+    if (cond && ctx.room) AddConditioners(ctx, hub, cond);
+    if (temperature) {
+        temperature->orangeColor = {1, 0.55f, 0, 1};
+        if (ctx.uiRoot) AddTemperatureGauge(ctx.uiRoot, temperature);
+    }
+}
