@@ -11,6 +11,7 @@
 #include "growroom/ElShieldMenuItemsElmnts.h"
 #include "growroom/ElectricShieldManager.h"
 #include "growroom/EquipmentObjects.h"
+#include "growroom/FertilizerController.h"
 #include "growroom/GlowRotation.h"
 #include "growroom/GrowroomRecords.h"
 #include "growroom/HarvetWeed.h"
@@ -19,6 +20,7 @@
 #include "growroom/ItemsSoundsCtrl.h"
 #include "growroom/LampsManager.h"
 #include "growroom/LampsMenuItemsElmnts.h"
+#include "growroom/MaxFontSizeChange.h"
 #include "growroom/MenuButtonsPlax.h"
 #include "growroom/MenuForPotsController.h"
 #include "growroom/PompsMenuItemsElmnts.h"
@@ -279,6 +281,8 @@ void RegisterGrowroom() {
     RepairClick::Register();
     // Pot taps.
     PotClicks::Register();
+    FertilizerController::Register();
+    MaxFontSizeChange::Register();
     Repair::Register();
     MenuForPotsController::Register();
     PotsMenuItemsElmnts::Register();

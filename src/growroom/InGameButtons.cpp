@@ -283,7 +283,26 @@ void InGameButtons::OpenSeedsPanel() {
     Hide(PotPanel.Get());
     Globals::PowerUIOn = 1;
     Globals::SeedsUIOn = 1;
-    if (engine::Object* p = SeedsUIPanel.Get()) engine::UiShow(p);
+    engine::Object* seeds = SeedsUIPanel.Get();
+    if (!seeds) return;
+    engine::UiShow(seeds);
+    const bool potHasLevel = Prefs::GetInt(growroom::PotLevelKey(potGO->name), 0) >= 1;
+    for (int k = 1; k <= 5; ++k) {
+        engine::Object* child = seeds->GetChild(k);
+        if (!child) continue;
+        const int count = Prefs::GetInt(SeedKey(k), 0);
+        auto* button = child->GetComponent<engine::UIButton>();
+        auto* label = child->GetComponentInChildren<engine::UILabel>();
+        const std::string icon = "IconSeed" + std::to_string(k);
+        if (count != 0) {
+            if (button) button->SetNormalSprite(icon);
+            if (label) label->text = std::to_string(count);
+            if (potHasLevel && button) button->isEnabled = true;
+        } else {
+            if (button) button->SetNormalSprite(icon + "Grey");
+            if (label) label->text.clear();
+        }
+    }
 }
 
 void InGameButtons::PlantStrain(int k) {

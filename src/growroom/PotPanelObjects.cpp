@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "growroom/FertilizerController.h"
 #include "growroom/InGameButtons.h"
 #include "growroom/InfoClickManager.h"
+#include "growroom/MaxFontSizeChange.h"
 #include "growroom/PotClicks.h"
 #include "growroom/PotInfo.h"
 #include "platform/core/world.h"
@@ -65,6 +67,10 @@ void AddPotPanelObjects(RoomContext& ctx) {
     auto* close = engine::MakeButton(potPanel, "CloseBtn", "ButtonGrey", {190, 0}, {100, 100}, buttons,
                                      "CloseMenus", {}, 2);
     engine::MakeLabel(close->gameObject(), "Label", "X", {0, 0}, {100, 100}, 44, 3)->color = shell::kPaper;
+    auto* infinity = engine::MakeLabel(potPanel, "infinity", "\u221E", {-90, 60}, {60, 50}, 40, 3);
+    infinity->color = shell::kInk;
+    // The mark's keeper stays active while the panel is hidden, so the count is kept up.
+    World::CreateObject("UnlimitedWaterMark", ui)->AddComponent<MaxFontSizeChange>()->infinity = infinity;
     Board(potPanel, {560, 220});
     buttons->PotPanel = Hidden(potPanel);
 
@@ -85,14 +91,23 @@ void AddPotPanelObjects(RoomContext& ctx) {
 
     // The water-and-boost panel: instant grow, common fertiliser, back and close.
     Object* power = Panel(ui, "WaterAndPowerUIPanel", 31);
-    Board(power, {780, 240});
+    Board(power, {1000, 240});
     power->tag = "PowerUI";
-    LabelledButton(power, "InstantGrow", "Power3", {-260, 10}, {150, 150}, buttons, "MiracleGrowBag", {},
+    LabelledButton(power, "InstantGrow", "Power3", {-380, 10}, {150, 150}, buttons, "MiracleGrowBag", {},
                    "Grow");
-    LabelledButton(power, "CommonFert", "Power1", {-80, 10}, {150, 150}, buttons, "IncreaseStashYield", {},
+    LabelledButton(power, "CommonFert", "Power1", {-200, 10}, {150, 150}, buttons, "IncreaseStashYield", {},
                    "+50%");
+    auto* fert =
+        LabelledButton(power, "StrainFert", "Power4", {100, 10}, {150, 150}, nullptr, "", {}, "+100%");
+    auto* fertCtrl = fert->gameObject()->AddComponent<FertilizerController>();
+    fert->onClick.Add(fertCtrl, "UseLocalFertilizer");
+    fertCtrl->screenMessageCtrl = ctx.screenMessageCtrl;
+    fertCtrl->button = fert;
+    fertCtrl->fertNameText =
+        engine::MakeLabel(fert->gameObject(), "fertNameText", "", {0, 50}, {140, 40}, 28, 3);
+    fertCtrl->fertNameText->color = shell::kInk;
     auto* pBack =
-        engine::MakeButton(power, "BackBtn", "ButtonGrey", {120, 10}, {140, 100}, buttons, "Back", {}, 2);
+        engine::MakeButton(power, "BackBtn", "ButtonGrey", {280, 10}, {140, 100}, buttons, "Back", {}, 2);
     engine::MakeLabel(pBack->gameObject(), "Label", "Back", {0, 0}, {140, 100}, 30, 3)->color = shell::kPaper;
     auto* pClose = engine::MakeButton(power, "CloseBtn", "ButtonGrey", {300, 10}, {100, 100}, buttons,
                                       "CloseMenus", {}, 2);
