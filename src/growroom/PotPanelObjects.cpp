@@ -9,12 +9,14 @@
 #include "growroom/PotClicks.h"
 #include "growroom/PotInfo.h"
 #include "platform/core/world.h"
+#include "platform/save/prefs.h"
 #include "platform/ui/tools.h"
 #include "platform/ui/ui.h"
 #include "shell/RoomContext.h"
 #include "shell/ScreenMessageCtrl.h"
 #include "shell/ShellStyle.h"
 #include "shell/TextsHolder.h"
+#include "shell/UIHelpers.h"
 
 namespace {
 using engine::Object;
@@ -47,6 +49,25 @@ engine::UIButton* LabelledButton(Object* parent, const char* name, const char* s
     engine::MakeLabel(b->gameObject(), "Label", text, {0, -size.y * 0.5f + 22}, {size.x, 40}, 26, 3)->color =
         shell::kInk;
     return b;
+}
+// A new game in district 1 offers the short rules and a button that skips the tutorial.
+void AddSkipTutorOffer(Object* ui) {
+    Object* bubble = World::CreateObject("shortTutorBubble_GO", ui);
+    bubble->AddComponent<engine::UIPanel>()->depth = 60;
+    auto* dark = engine::MakeSprite(bubble, "Dark", "DarkPanel", {0, 0}, {1920, 1080}, 0);
+    dark->color = shell::kDark;
+    engine::AddCollider(dark->gameObject());
+    engine::MakeSprite(bubble, "Bubble", "MenuPanel", {0, 0}, {1600, 800}, 1)->color = shell::kPaper;
+    auto* text = engine::MakeLabel(bubble, "Text", TextsHolder::tutorialTextShortTutorText, {0, 70},
+                                   {1540, 560}, 22, 2);
+    text->color = shell::kInk;
+    auto* play = engine::MakeButton(bubble, "PlayBtn", "ButtonYellow", {0, -290}, {420, 110}, nullptr,
+                                    "TutorialController.SkipTutor", {}, 2);
+    engine::MakeLabel(play->gameObject(), "Label", TextsHolder::iGotItLetsPlayText, {0, 0}, {420, 110}, 34, 3)
+        ->color = shell::kInk;
+    auto* hide = play->gameObject()->AddComponent<SetOnOffObject>();
+    hide->target = bubble;
+    play->onClick.Add(hide, "SetOffTarget");
 }
 }  // namespace
 
@@ -114,6 +135,10 @@ void AddPotPanelObjects(RoomContext& ctx) {
     engine::MakeLabel(pClose->gameObject(), "Label", "X", {0, 0}, {100, 100}, 44, 3)->color = shell::kPaper;
     buttons->WaterAndPowerUIPanel = Hidden(power);
     buttons->bannerPopup = Hidden(World::CreateObject("bannerPopup", ui));
+
+    if (ctx.district == 1 && engine::Prefs::GetInt("FirstPlay", 0) == 0 &&
+        !engine::Prefs::HasKey("TutorComplete"))
+        AddSkipTutorOffer(ui);
 
     for (int slot = 0; slot < 5; ++slot) {
         PotInfo* info = hub->PotInfoOfSlot(slot);

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "growroom/InfoClickManager.h"
+#include "growroom/LampsManager.h"
 #include "platform/core/bindings.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/save/prefs.h"
 #include "platform/ui/button.h"
@@ -151,6 +154,38 @@ void TutorialController::TutorStep1Newspap() {
         }
 }
 
+// --- Skipping the tutorial ---
+
+void TutorialController::SkipTutor() {
+    using engine::Prefs;
+    Globals::PlaxOpened = false;
+    Globals::whaitForTalk = false;
+    Globals::isTutorial = false;
+    Globals::SmoothMove = false;
+    Globals::FreezeCam = 0;
+    Globals::TutorialStage = 100;
+    Prefs::SetInt("ItemsTutorialShown", 1);
+    Prefs::SetInt("FirstPlay", 1);
+    Prefs::SetInt("TutorComplete", 1);
+    Prefs::SetInt("License", 10);
+    Prefs::SetInt(Globals::DKey("Pots1"), 0);
+    Prefs::SetInt(Globals::DKey("GlobalPots"), 5);
+    Prefs::SetInt(Globals::DKey("Seed1"), 4);
+    Prefs::SetInt("Bottles", 9);
+    Prefs::SetInt(Globals::DKey("Sour Diesel"), engine::Random::RangeExclusive(5, 11));
+    Prefs::SetInt("Cash", 140);
+    if (auto* hub = engine::World::FindObjectOfType<InfoClickManager>()) {
+        hub->UnlockPotFromSkipTutorBtn();
+        LampsManager* lamps = hub->lampsManager.Get();
+        if (!lamps) lamps = engine::World::FindObjectOfType<LampsManager>();
+        if (lamps) lamps->UnlockLampFromSkipTutorBtn();
+    }
+    for (int n = 1; n <= 5; ++n) Prefs::SetInt(Globals::DKey("PompePots", n), 0);
+    Globals::isSkiped = true;
+    if (engine::Object* p = tutorPanel_GO.Get()) p->SetActive(false);
+    if (engine::Object* b = shortTutorBubble_GO.Get()) b->SetActive(false);
+}
+
 void TutorialController::Register() {
     using engine::Bindings;
     Bindings::Field<&TutorialController::tutorPanel_GO>("tutorPanel_GO");
@@ -168,6 +203,8 @@ void TutorialController::Register() {
     engine::Bindings::Method<&TutorialController::TutorBrokeItemStep>("TutorBrokeItemStep");
     engine::Bindings::Method<&TutorialController::TutorStep1Newspap>("TutorStep1Newspap");
     engine::Bindings::Method<&TutorialController::CloseTutorPanel>("CloseTutorPanel");
+    engine::Bindings::Field<&TutorialController::shortTutorBubble_GO>("shortTutorBubble_GO");
+    engine::Bindings::Method<&TutorialController::SkipTutor>("SkipTutor");
     engine::Bindings::Method<&TutorialController::TutorSmellStep>("TutorSmellStep");
     engine::Bindings::Method<&TutorialController::TutorHighTemperStep>("TutorHighTemperStep");
 }

@@ -37,6 +37,13 @@ public:
     void CloseTutorPanel();
     bool IsPhoneCallsPanelsOpend() const;
 
+    // --- Skipping the tutorial ---
+    // The short-rules bubble whose first button skips the tutorial.
+    engine::Ref<engine::Object> shortTutorBubble_GO;
+    // Ends the tutorial at once: the game starts with a plastic pot and a lamp in slot 1,
+    // four seeds, nine bottles, some stash and 140 cash.
+    void SkipTutor();
+
     static void Register();
 
 private:
