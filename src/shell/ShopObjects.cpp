@@ -202,7 +202,7 @@ void AddShopAndCamera(RoomContext& ctx) {
     auto* shopBtn = HudButton(hud, "ShopBtn", "ButtonYellow", {820, -450}, {220, 120}, "Shop", 40);
     // Only a room with a door has the to-door arrow: elsewhere its glide would show nothing.
     engine::UIButton* toDoor = nullptr;
-    if (growRoom) toDoor = HudButton(hud, "moveToDoorBtn", "ButtonYellow", {-880, -60}, {120, 180}, "<", 64);
+    if (growRoom) toDoor = HudButton(hud, "moveToDoorBtn", "GoToDoorBtn", {-880, -60}, {120, 180}, "", 64);
     auto* toTable = HudButton(hud, "moveToTableBtn", "ButtonYellow", {880, -60}, {120, 180}, ">", 64);
     if (toDoor) {
         toDoor->gameObject()->AddComponent<IPhoneXLeftMoveBtnRepos>();

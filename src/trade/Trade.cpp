@@ -5,6 +5,7 @@
 #include "bakery/CustomersCtrl.h"
 #include "growroom/InfoClickManager.h"
 #include "platform/core/world.h"
+#include "platform/media/audio.h"
 #include "platform/ui/ui.h"
 #include "shell/RoomContext.h"
 #include "shell/UIHelpers.h"
@@ -18,6 +19,7 @@
 #include "trade/ReputationController.h"
 #include "trade/ReputationCtrlD3.h"
 #include "trade/ReputationScreen.h"
+#include "trade/TheyComeKnocking.h"
 #include "trade/WhoIsInManager.h"
 
 using engine::Object;
@@ -30,6 +32,7 @@ void RegisterTrade() {
     ReputSwitchTypeBtnD3::Register();
     CustCollabHistory::Register();
     NewspaperController::Register();
+    TheyComeKnocking::Register();
     DoorManager::Register();
     WhoIsInManager::Register();
 }
@@ -101,6 +104,39 @@ void AddDoorAndVisit(RoomContext& ctx, InfoClickManager* hub) {
     auto* words = engine::MakeLabel(doorObj, "Words", "", {-600, 200}, {500, 80}, 28, 2);
     words->gameObject()->SetActive(false);
     door->Words = words;
+    door->infoClickManager = hub;
+    door->audioSource = doorObj->AddComponent<engine::AudioSource>();
+    door->Knocking = {"Knock1", "Knock2", "Knock3"};
+
+    // The visitor's picture at the door, in the room by the door frame.
+    auto* icon = engine::MakeWorldSprite(ctx.room, "imageAtDoor", PersonSprites(ctx.district)[0],
+                                         {-31.5f, 0.6f, 0}, {1.4f, 1.4f}, 9);
+    icon->gameObject()->SetActive(false);
+    door->imageAtDoor_GO = icon->gameObject();
+    door->imageAtDoor_SprRend = icon;
+
+    // The knock bubble with its answers, and the sign after a visitor was sent away.
+    Object* bubble =
+        engine::MakeSprite(doorObj, "knockingDoorBubble", "Bubble", {-560, 300}, {420, 200}, 3)->gameObject();
+    door->knockingDoorBubble_GO = bubble;
+    door->yesButtonGO = engine::MakeButton(bubble, "yesButton", "ButtonGreen", {-100, -30}, {160, 90}, door,
+                                           "DoorManager.LetThemIn", {}, 4)
+                            ->gameObject();
+    door->yesButtonDeathGO = engine::MakeButton(bubble, "yesButtonDeath", "ButtonGreen", {0, -30}, {160, 90},
+                                                door, "DoorManager.LetThemIn", {}, 4)
+                                 ->gameObject();
+    door->noButtonGO = engine::MakeButton(bubble, "noButton", "ButtonRed", {100, -30}, {160, 90}, door,
+                                          "DoorManager.GetLost", {}, 4)
+                           ->gameObject();
+    engine::MakeLabel(door->yesButtonGO.Get(), "Label", "Let in", {0, 0}, {150, 60}, 28, 5);
+    engine::MakeLabel(door->noButtonGO.Get(), "Label", "Go away", {0, 0}, {150, 60}, 28, 5);
+    door->yesButtonDeathGO->SetActive(false);
+    bubble->SetActive(false);
+    door->fingerUpGO =
+        engine::MakeSprite(doorObj, "fingerUp", "FingerUp", {-560, 120}, {140, 140}, 3)->gameObject();
+    door->fingerUpGO->SetActive(false);
+
+    World::CreateObject("TheyComeKnocking", ctx.room)->AddComponent<TheyComeKnocking>();
 
     Object* visitObj = World::CreateObject("WhosInManager", ctx.uiRoot);
     visitObj->layer = engine::Layer::UI;
