@@ -5,8 +5,10 @@
 #include "growroom/ConditionerManager.h"
 #include "growroom/GlowRotation.h"
 #include "growroom/InfoClickManager.h"
+#include "growroom/PotInfo.h"
 #include "growroom/RepairManager.h"
 #include "growroom/RoomItemsClicks.h"
+#include "growroom/SmellManager.h"
 #include "growroom/TemperatureManager.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui.h"
@@ -67,6 +69,32 @@ void AddTemperatureGauge(Object* ui, TemperatureManager* temperature) {
     temperature->temperatureScaleSpr = bar;
 }
 
+// The smell counts each pot's plant while it shows; a smoke rises over it when the room
+// smells too much.
+void AddSmellObjects(InfoClickManager* hub, SmellManager* smell) {
+    for (std::size_t i = 0; i < hub->potsGOArray.size(); ++i) {
+        Object* pot = hub->potsGOArray[i].Get();
+        PotInfo* info = pot ? pot->GetComponent<PotInfo>() : nullptr;
+        if (!info) continue;
+        if (info->weedImage) smell->plantsGO[i] = info->weedImage->gameObject();
+        // Wisps of grey waves that drift up over the plant.
+        Object* smoke = World::CreateObject("Smoke", pot);
+        smoke->localPosition = {0, 2.4f, 0};
+        for (int k = 0; k < 3; ++k) {
+            auto* wisp = engine::MakeWorldText(
+                smoke, "Wisp" + std::to_string(k + 1), "~ ~",
+                {0.25f * static_cast<float>(k - 1), 0.35f * static_cast<float>(k), 0}, 72, 9);
+            wisp->color = {0.88f, 0.88f, 0.85f, 0.85f - 0.2f * static_cast<float>(k)};
+        }
+        auto* rise = smoke->AddComponent<engine::TweenPosition>();
+        rise->from = {0, 2.2f, 0};
+        rise->to = {0, 2.9f, 0};
+        rise->duration = 1.5f;
+        rise->style = engine::UITweener::Style::Loop;
+        smell->plantsSmellSmokeGO[i] = Hidden(smoke);
+    }
+}
+
 }  // namespace
 
 void AddClimateObjects(RoomContext& ctx) {
@@ -75,6 +103,7 @@ void AddClimateObjects(RoomContext& ctx) {
     ConditionerManager* cond = hub->conditionerManager.Get();
     TemperatureManager* temperature = hub->temperatureManager.Get();
     if (cond && ctx.room) AddConditioners(ctx, hub, cond);
+    if (SmellManager* smell = hub->smellManager.Get()) AddSmellObjects(hub, smell);
     if (temperature) {
         temperature->orangeColor = {1, 0.55f, 0, 1};
         if (ctx.uiRoot) AddTemperatureGauge(ctx.uiRoot, temperature);

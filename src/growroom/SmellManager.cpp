@@ -1,9 +1,15 @@
 #include "growroom/SmellManager.h"
 
+#include <algorithm>
+
 #include "growroom/GrowroomRecords.h"
+#include "growroom/InfoClickManager.h"
+#include "growroom/PotInfo.h"
 #include "platform/core/bindings.h"
 #include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "platform/save/prefs.h"
+#include "shell/RemoteValues.h"
 
 int SmellManager::GetCurVentLvl() {
     if (levelKey_.empty()) levelKey_ = growroom::VentilationLevelKey();
@@ -18,6 +24,97 @@ int SmellManager::VentModelOfLevel(int level) {
 
 int SmellManager::GetVentIntType() {
     return VentModelOfLevel(GetCurVentLvl());
+}
+
+namespace {
+struct StrainSmell {
+    const char* name;
+    const int* base;
+    const int* common;
+    const int* strain;
+};
+// Read at each check: the values are remote tuning values.
+const std::array<StrainSmell, 5>& StrainSmells() {
+    using R = RemoteValuesHolder;
+    static const std::array<StrainSmell, 5> kSmells{{
+        {"Sour Diesel", &R::smell_SD, &R::smellCommonFert_SD, &R::smellFert_SD},
+        {"Lemon Skunk", &R::smell_LS, &R::smellCommonFert_LS, &R::smellFert_LS},
+        {"Bubble Gum", &R::smell_BG, &R::smellCommonFert_BG, &R::smellFert_BG},
+        {"Sensi Star", &R::smell_SEN, &R::smellCommonFert_SEN, &R::smellFert_SEN},
+        {"Purple Haze", &R::smell_PH, &R::smellCommonFert_PH, &R::smellFert_PH},
+    }};
+    return kSmells;
+}
+bool Shown(const engine::Ref<engine::Object>& o) {
+    return o && o->activeInHierarchy();
+}
+}  // namespace
+
+void SmellManager::OnFixedStep() {
+    const float now = engine::Time::fixedTime();
+    // The first check runs at the scene's first fixed step even when the clock still reads
+    // 0; a check time set from outside holds.
+    const bool first = !checked_ && nextCalcTime == 0;
+    if (!first && now <= nextCalcTime) return;
+    checked_ = true;
+    CheckSmellLvl();
+    nextCalcTime = now + delay;
+}
+
+int SmellManager::GetSmellFromWeedType(PotInfo* curPotInfo) {
+    if (!curPotInfo) return 0;
+    for (const StrainSmell& s : StrainSmells()) {
+        if (curPotInfo->WeedType != s.name) continue;
+        int smell = *s.base;
+        if (Shown(curPotInfo->CommonBoost)) smell += *s.common;
+        if (Shown(curPotInfo->LocalBoost)) smell += *s.strain;
+        return smell;
+    }
+    return 0;
+}
+
+int SmellManager::GetMaxAvailableSmell(int _ventLvl) {
+    const int p = _ventLvl >= 1 && _ventLvl <= 30 ? (_ventLvl - 1) % 6 : 0;
+    switch (GetVentIntType()) {
+        case 1:
+            return p + 3;
+        case 2:
+            return p + 8;
+        case 3:
+            return 2 * p + 13;
+        case 4:
+            return 2 * p + 23;
+        case 5:
+            return 4 * p + 33;
+        default:
+            return 0;
+    }
+}
+
+void SmellManager::CheckSmellLvl() {
+    smellLvl = 0;
+    InfoClickManager* hub = infoClickManager.Get();
+    for (std::size_t i = 0; i < plantsGO.size(); ++i) {
+        if (!Shown(plantsGO[i]) || !hub) continue;
+        engine::Object* pot = hub->potsGOArray[i].Get();
+        smellLvl += GetSmellFromWeedType(pot ? pot->GetComponent<PotInfo>() : nullptr);
+    }
+    const int capacity = needRepair ? 0 : GetMaxAvailableSmell(GetCurVentLvl());
+    deltaSmell = smellLvl - capacity;
+    for (std::size_t i = 0; i < plantsSmellSmokeGO.size(); ++i) {
+        engine::Object* smoke = plantsSmellSmokeGO[i].Get();
+        if (!smoke) continue;
+        const bool want = deltaSmell >= 3 && Shown(plantsGO[i]);
+        if (smoke->activeSelf() != want) smoke->SetActive(want);
+    }
+}
+
+void SmellManager::AddSmell(int smellNum) {
+    smellLvl += smellNum;
+}
+
+void SmellManager::DecrSmell(int smellNum) {
+    smellLvl = std::max(0, smellLvl - smellNum);
 }
 
 bool SmellManager::GetCopsAppearanceAbility() {
@@ -35,4 +132,13 @@ void SmellManager::Register() {
     Bindings::Method<&SmellManager::GetCurVentLvl>("GetCurVentLvl");
     Bindings::Method<&SmellManager::GetVentIntType>("GetVentIntType");
     Bindings::Method<&SmellManager::GetCopsAppearanceAbility>("GetCopsAppearanceAbility");
+    Bindings::Field<&SmellManager::smellLvl>("smellLvl");
+    Bindings::Field<&SmellManager::plantsGO>("plantsGO");
+    Bindings::Field<&SmellManager::plantsSmellSmokeGO>("plantsSmellSmokeGO");
+    Bindings::Field<&SmellManager::delay>("delay");
+    Bindings::Field<&SmellManager::nextCalcTime>("nextCalcTime");
+    Bindings::Method<&SmellManager::CheckSmellLvl>("CheckSmellLvl");
+    Bindings::Method<&SmellManager::GetMaxAvailableSmell>("GetMaxAvailableSmell");
+    Bindings::Method<&SmellManager::AddSmell>("AddSmell");
+    Bindings::Method<&SmellManager::DecrSmell>("DecrSmell");
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The room's ventilation and smell. This form holds the ventilation's broken flag, the
 // room's smell excess and the ventilation model of the stored level.
+#include <array>
 #include <string>
 
 #include "platform/core/object.h"
 
 class InfoClickManager;
+class PotInfo;
 
 class SmellManager : public engine::Behaviour {
     KV_CLASS(SmellManager)
@@ -14,6 +16,25 @@ public:
     bool needRepair = false;
     // The room's smell minus the ventilation's capacity.
     int deltaSmell = 0;
+    // The room's smell from the last check.
+    int smellLvl = 0;
+    // Per pot slot: the plant object (its smell counts while shown) and the smoke over it.
+    std::array<engine::Ref<engine::Object>, 5> plantsGO;
+    std::array<engine::Ref<engine::Object>, 5> plantsSmellSmokeGO;
+    float delay = 1.1f;
+    float nextCalcTime = 0;
+
+    void OnFixedStep() override;
+    // Counts the room's smell against the ventilation's capacity and shows the smoke.
+    void CheckSmellLvl();
+    // The smell of one pot: its strain's base, plus the common and strain fertiliser smells
+    // while their boost icons show; 0 for no known strain.
+    int GetSmellFromWeedType(PotInfo* curPotInfo);
+    // The capacity with the leaves of _ventLvl and the model of the stored level.
+    int GetMaxAvailableSmell(int _ventLvl);
+    void AddSmell(int smellNum);
+    // Not below 0.
+    void DecrSmell(int smellNum);
 
     // The stored ventilation level ("VentilationLvl" + district); a missing key is written 0.
     int GetCurVentLvl();
@@ -29,6 +50,7 @@ public:
     static void Register();
 
 private:
+    bool checked_ = false;
     // The level key of the scene's district, built on first use.
     std::string levelKey_;
 };

@@ -21,8 +21,10 @@ constexpr int kBaseOffset = 4;
 
 void TemperatureManager::OnFixedStep() {
     const float now = engine::Time::fixedTime();
-    // The first check runs at the scene's first fixed step, whatever the clock reads.
-    if (checked_ && now <= nextCalcTime) return;
+    // The first check runs at the scene's first fixed step even when the clock still reads
+    // 0; a check time set from outside holds.
+    const bool first = !checked_ && nextCalcTime == 0;
+    if (!first && now <= nextCalcTime) return;
     checked_ = true;
     CheckTemperatureLvl();
     nextCalcTime = now + delay;

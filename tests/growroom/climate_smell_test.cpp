@@ -3,6 +3,7 @@
 #include "growroom/SmellManager.h"
 #include "growroom_fixture.h"
 #include "platform/core/random.h"
+#include "platform/ui/ui.h"
 
 namespace {
 
@@ -25,6 +26,41 @@ TEST_F(ClimateSmell, PoliceChanceByExcessAndDraw) {
         EXPECT_EQ(engine::Random::ForcedLeft(), c.excess < 3 ? 1u : 0u) << "excess " << c.excess;
         engine::Random::ClearForced();
     }
+}
+
+TEST_F(ClimateSmell, ExcessFromPlantsBoostsAndTheVentilation) {
+    EnterRoom(1, 2);
+    SmellManager* smell = hub->smellManager.Get();
+    ASSERT_NE(smell, nullptr);
+    smell->CheckSmellLvl();
+    EXPECT_EQ(smell->smellLvl, 0) << "no plant shown";
+
+    Plant(1, 5, 2);  // "Purple Haze"
+    engine::UITools::SetActive(Pot(1)->weedImage->gameObject(), true);
+    engine::UITools::SetActive(Pot(1)->CommonBoost.Get(), true);
+    engine::UITools::SetActive(Pot(1)->LocalBoost.Get(), true);
+    smell->CheckSmellLvl();
+    EXPECT_EQ(smell->smellLvl, 10);
+    EXPECT_EQ(smell->deltaSmell, 10);
+    EXPECT_TRUE(smell->plantsSmellSmokeGO[0]->activeSelf());
+    EXPECT_FALSE(smell->plantsSmellSmokeGO[1]->activeSelf()) << "no plant in slot 2";
+
+    engine::UITools::SetActive(Pot(1)->LocalBoost.Get(), false);
+    smell->CheckSmellLvl();
+    EXPECT_EQ(smell->smellLvl, 7);
+
+    // Ventilation level 30 takes up 53; broken, it takes up nothing.
+    engine::Prefs::SetInt("VentilationLvl1", 30);
+    EXPECT_EQ(smell->GetMaxAvailableSmell(30), 53);
+    smell->CheckSmellLvl();
+    EXPECT_EQ(smell->deltaSmell, 7 - 53);
+    EXPECT_FALSE(smell->plantsSmellSmokeGO[0]->activeSelf());
+    smell->needRepair = true;
+    smell->CheckSmellLvl();
+    EXPECT_EQ(smell->deltaSmell, 7);
+    engine::Prefs::SetInt("VentilationLvl1", 31);
+    smell->needRepair = false;
+    EXPECT_EQ(smell->GetMaxAvailableSmell(31), 0) << "above 30 reads as none";
 }
 
 }  // namespace
