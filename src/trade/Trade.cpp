@@ -13,6 +13,7 @@
 #include "trade/DoorManager.h"
 #include "trade/NewspaperController.h"
 #include "trade/PhoneDialogs.h"
+#include "trade/PoliceManager.h"
 #include "trade/QuestGenerator.h"
 #include "trade/ReputSwitchTypeBtn.h"
 #include "trade/ReputSwitchTypeBtnD3.h"
@@ -34,6 +35,7 @@ void RegisterTrade() {
     NewspaperController::Register();
     TheyComeKnocking::Register();
     DoorManager::Register();
+    PoliceManager::Register();
     WhoIsInManager::Register();
 }
 
@@ -117,15 +119,15 @@ void AddDoorAndVisit(RoomContext& ctx, InfoClickManager* hub) {
 
     // The knock bubble with its answers, and the sign after a visitor was sent away.
     Object* bubble =
-        engine::MakeSprite(doorObj, "knockingDoorBubble", "Bubble", {-560, 300}, {420, 200}, 3)->gameObject();
+        engine::MakeSprite(doorObj, "knockingDoorBubble", "Bubble", {270, 330}, {420, 200}, 3)->gameObject();
     door->knockingDoorBubble_GO = bubble;
-    door->yesButtonGO = engine::MakeButton(bubble, "yesButton", "ButtonGreen", {-100, -30}, {160, 90}, door,
+    door->yesButtonGO = engine::MakeButton(bubble, "yesButton", "ButtonYellow", {-100, -30}, {160, 90}, door,
                                            "DoorManager.LetThemIn", {}, 4)
                             ->gameObject();
-    door->yesButtonDeathGO = engine::MakeButton(bubble, "yesButtonDeath", "ButtonGreen", {0, -30}, {160, 90},
+    door->yesButtonDeathGO = engine::MakeButton(bubble, "yesButtonDeath", "ButtonYellow", {0, -30}, {160, 90},
                                                 door, "DoorManager.LetThemIn", {}, 4)
                                  ->gameObject();
-    door->noButtonGO = engine::MakeButton(bubble, "noButton", "ButtonRed", {100, -30}, {160, 90}, door,
+    door->noButtonGO = engine::MakeButton(bubble, "noButton", "ButtonYellow", {100, -30}, {160, 90}, door,
                                           "DoorManager.GetLost", {}, 4)
                            ->gameObject();
     engine::MakeLabel(door->yesButtonGO.Get(), "Label", "Let in", {0, 0}, {150, 60}, 28, 5);
@@ -133,10 +135,22 @@ void AddDoorAndVisit(RoomContext& ctx, InfoClickManager* hub) {
     door->yesButtonDeathGO->SetActive(false);
     bubble->SetActive(false);
     door->fingerUpGO =
-        engine::MakeSprite(doorObj, "fingerUp", "FingerUp", {-560, 120}, {140, 140}, 3)->gameObject();
+        engine::MakeSprite(doorObj, "fingerUp", "FingerUp", {270, 330}, {140, 140}, 3)->gameObject();
     door->fingerUpGO->SetActive(false);
 
     World::CreateObject("TheyComeKnocking", ctx.room)->AddComponent<TheyComeKnocking>();
+
+    // The licence counter, right of the top bar: its icons and the count.
+    Object* counter = World::CreateObject("PoliceManager", ctx.uiRoot);
+    counter->layer = engine::Layer::UI;
+    auto* licences = counter->AddComponent<PoliceManager>();
+    licences->License =
+        engine::MakeSprite(counter, "License", "LicenseIcon", {250, 490}, {70, 70}, 1)->gameObject();
+    licences->Police =
+        engine::MakeSprite(counter, "Police", "PoliceIcon", {250, 490}, {70, 70}, 1)->gameObject();
+    licences->licenseText = engine::MakeLabel(counter, "licenseText", "0", {320, 490}, {90, 60}, 36, 2);
+    licences->License->SetActive(false);
+    licences->Police->SetActive(false);
 
     Object* visitObj = World::CreateObject("WhosInManager", ctx.uiRoot);
     visitObj->layer = engine::Layer::UI;
