@@ -50,23 +50,24 @@ void AddConditioners(RoomContext& ctx, InfoClickManager* hub, ConditionerManager
     }
 }
 
-// The gauge: a filled bar whose alpha tween blinks it when the room is too hot.
-void AddTemperatureGauge(Object* ui, TemperatureManager* temperature) {
-    Object* gauge = World::CreateObject("TemperatureGauge", ui);
-    gauge->localPosition = {820, 300, 0};
-    engine::MakeSprite(gauge, "IconTemperature", "IconTemperature", {-150, 0}, {52, 52}, 30);
+// A gauge at the top right: a filled bar whose alpha tween blinks it.
+engine::UISprite* AddGauge(Object* ui, const std::string& name, const std::string& icon, float y,
+                           const std::string& barName) {
+    Object* gauge = World::CreateObject(name, ui);
+    gauge->localPosition = {820, y, 0};
+    engine::MakeSprite(gauge, icon, icon, {-150, 0}, {52, 52}, 30);
     engine::MakeSprite(gauge, "GaugeFrame", "LevelBarFrame", {0, 0}, {230, 46}, 29);
     engine::MakeSprite(gauge, "GaugeTrack", "DarkTrackPanel", {0, 0}, {216, 32}, 29);
-    auto* bar = engine::MakeSprite(gauge, "temperatureScaleSpr", "WhiteGaugeFill", {0, 0}, {208, 24}, 30);
+    auto* bar = engine::MakeSprite(gauge, barName, "WhiteGaugeFill", {0, 0}, {208, 24}, 30);
     bar->SetFillAmount(0.2f);
-    bar->color = temperature->greenColor;
+    bar->color = {0, 1, 0, 1};
     auto* blink = bar->gameObject()->AddComponent<engine::TweenAlpha>();
     blink->from = 1;
     blink->to = 0.3f;
     blink->duration = 0.5f;
     blink->style = engine::UITweener::Style::PingPong;
     blink->enabled = false;
-    temperature->temperatureScaleSpr = bar;
+    return bar;
 }
 
 // The smell counts each pot's plant while it shows; a smoke rises over it when the room
@@ -103,9 +104,15 @@ void AddClimateObjects(RoomContext& ctx) {
     ConditionerManager* cond = hub->conditionerManager.Get();
     TemperatureManager* temperature = hub->temperatureManager.Get();
     if (cond && ctx.room) AddConditioners(ctx, hub, cond);
-    if (SmellManager* smell = hub->smellManager.Get()) AddSmellObjects(hub, smell);
+    if (SmellManager* smell = hub->smellManager.Get()) {
+        AddSmellObjects(hub, smell);
+        if (ctx.uiRoot)
+            smell->smellScaleSpr = AddGauge(ctx.uiRoot, "SmellGauge", "IconSmell", 240, "smellScaleSpr");
+    }
     if (temperature) {
         temperature->orangeColor = {1, 0.55f, 0, 1};
-        if (ctx.uiRoot) AddTemperatureGauge(ctx.uiRoot, temperature);
+        if (ctx.uiRoot)
+            temperature->temperatureScaleSpr =
+                AddGauge(ctx.uiRoot, "TemperatureGauge", "IconTemperature", 300, "temperatureScaleSpr");
     }
 }

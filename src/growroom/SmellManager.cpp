@@ -8,8 +8,11 @@
 #include "platform/core/bindings.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/core/world.h"
 #include "platform/save/prefs.h"
+#include "platform/ui/ui.h"
 #include "shell/RemoteValues.h"
+#include "tutorial/TutorialController.h"
 
 int SmellManager::GetCurVentLvl() {
     if (levelKey_.empty()) levelKey_ = growroom::VentilationLevelKey();
@@ -107,6 +110,21 @@ void SmellManager::CheckSmellLvl() {
         const bool want = deltaSmell >= 3 && Shown(plantsGO[i]);
         if (smoke->activeSelf() != want) smoke->SetActive(want);
     }
+    if (deltaSmell >= 3 && !engine::Prefs::HasKey("TutorSmellComplete")) {
+        if (!tutorialController) tutorialController = engine::World::FindObjectOfType<TutorialController>();
+        if (auto* tutor = tutorialController.Get()) tutor->TutorSmellStep();
+    }
+    if (auto* gauge = smellScaleSpr.Get()) {
+        const engine::Color c = deltaSmell <= 1   ? engine::Color{0, 1, 0, 1}
+                                : deltaSmell <= 3 ? orangeColor
+                                                  : engine::Color{1, 0, 0, 1};
+        gauge->color = {c.r, c.g, c.b, gauge->color.a};
+        if (auto* blink = gauge->GetComponent<engine::TweenAlpha>()) {
+            blink->enabled = deltaSmell >= 5;
+            if (deltaSmell < 5) gauge->color.a = 1;
+        }
+        gauge->SetFillAmount(std::clamp(static_cast<float>(deltaSmell) / 5.0f, 0.1f, 1.0f));
+    }
 }
 
 void SmellManager::AddSmell(int smellNum) {
@@ -136,6 +154,9 @@ void SmellManager::Register() {
     Bindings::Field<&SmellManager::plantsGO>("plantsGO");
     Bindings::Field<&SmellManager::plantsSmellSmokeGO>("plantsSmellSmokeGO");
     Bindings::Field<&SmellManager::delay>("delay");
+    Bindings::Field<&SmellManager::tutorialController>("tutorialController");
+    Bindings::Field<&SmellManager::smellScaleSpr>("smellScaleSpr");
+    Bindings::Field<&SmellManager::orangeColor>("orangeColor");
     Bindings::Field<&SmellManager::nextCalcTime>("nextCalcTime");
     Bindings::Method<&SmellManager::CheckSmellLvl>("CheckSmellLvl");
     Bindings::Method<&SmellManager::GetMaxAvailableSmell>("GetMaxAvailableSmell");

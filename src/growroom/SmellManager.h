@@ -8,6 +8,10 @@
 
 class InfoClickManager;
 class PotInfo;
+class TutorialController;
+namespace engine {
+class UISprite;
+}
 
 class SmellManager : public engine::Behaviour {
     KV_CLASS(SmellManager)
@@ -21,6 +25,10 @@ public:
     // Per pot slot: the plant object (its smell counts while shown) and the smoke over it.
     std::array<engine::Ref<engine::Object>, 5> plantsGO;
     std::array<engine::Ref<engine::Object>, 5> plantsSmellSmokeGO;
+    engine::Ref<TutorialController> tutorialController;
+    // The gauge: a filled sprite whose alpha tween blinks it.
+    engine::Ref<engine::UISprite> smellScaleSpr;
+    engine::Color orangeColor{1, 0.55f, 0, 1};
     float delay = 1.1f;
     float nextCalcTime = 0;
 
