@@ -68,6 +68,8 @@ void AddSkipTutorOffer(Object* ui) {
     auto* hide = play->gameObject()->AddComponent<SetOnOffObject>();
     hide->target = bubble;
     play->onClick.Add(hide, "SetOffTarget");
+    // Shown by the tutorial's start button.
+    bubble->SetActive(false);
 }
 }  // namespace
 

@@ -186,6 +186,13 @@ void TutorialController::SkipTutor() {
     if (engine::Object* b = shortTutorBubble_GO.Get()) b->SetActive(false);
 }
 
+void TutorialController::TutorShowShortTut() {
+    if (!shortTutorBubble_GO)
+        for (engine::Object* o : engine::World::Objects())
+            if (o->name == "shortTutorBubble_GO") shortTutorBubble_GO = o;
+    if (engine::Object* b = shortTutorBubble_GO.Get()) b->SetActive(true);
+}
+
 void TutorialController::Register() {
     using engine::Bindings;
     Bindings::Field<&TutorialController::tutorPanel_GO>("tutorPanel_GO");
@@ -205,6 +212,7 @@ void TutorialController::Register() {
     engine::Bindings::Method<&TutorialController::CloseTutorPanel>("CloseTutorPanel");
     engine::Bindings::Field<&TutorialController::shortTutorBubble_GO>("shortTutorBubble_GO");
     engine::Bindings::Method<&TutorialController::SkipTutor>("SkipTutor");
+    engine::Bindings::Method<&TutorialController::TutorShowShortTut>("TutorShowShortTut");
     engine::Bindings::Method<&TutorialController::TutorSmellStep>("TutorSmellStep");
     engine::Bindings::Method<&TutorialController::TutorHighTemperStep>("TutorHighTemperStep");
 }

@@ -43,6 +43,8 @@ public:
     // Ends the tutorial at once: the game starts with a plastic pot and a lamp in slot 1,
     // four seeds, nine bottles, some stash and 140 cash.
     void SkipTutor();
+    // Shows the short rules with the button that skips the tutorial.
+    void TutorShowShortTut();
 
     static void Register();
 
