@@ -4,6 +4,7 @@
 #include <sys/statvfs.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <chrono>
@@ -113,6 +114,41 @@ State& S() {
     return state;
 }
 
+// Reads find their entry through a small cache of the keys looked up last, found or not,
+// placed by where the caller's key text lives: a hot read from a key the caller keeps built
+// skips the hash and the bucket walk. A slot holds a copy of its key and answers only for
+// that same text, so it answers exactly as the map does; whatever adds or erases entries (or
+// replaces the map) empties the cache first.
+struct FoundSlot {
+    static constexpr std::size_t kMaxKey = 47;
+    KeyMap::value_type* entry = nullptr;  // null: the key is not in the map
+    std::uint8_t size = 0;
+    bool used = false;
+    char text[kMaxKey];
+};
+constexpr std::size_t kFoundSlots = 64;
+std::array<FoundSlot, kFoundSlots> g_found;
+
+void ForgetFound() {
+    for (FoundSlot& slot : g_found) slot.used = false;
+}
+
+KeyMap::value_type* FindEntry(std::string_view key) {
+    const auto place = (reinterpret_cast<std::uintptr_t>(key.data()) >> 3) ^ key.size();
+    FoundSlot& slot = g_found[place % kFoundSlots];
+    if (slot.used && std::string_view(slot.text, slot.size) == key) return slot.entry;
+    KeyMap& map = S().map;
+    auto it = map.find(key);
+    KeyMap::value_type* entry = it == map.end() ? nullptr : &*it;
+    if (key.size() <= FoundSlot::kMaxKey) {
+        slot.entry = entry;
+        slot.size = static_cast<std::uint8_t>(key.size());
+        slot.used = true;
+        std::copy_n(key.data(), key.size(), slot.text);
+    }
+    return entry;
+}
+
 void ForgetChanges(State& s) {
     for (const std::string& key : s.changed) {
         auto it = s.map.find(key);
@@ -149,6 +185,7 @@ void Put(std::string_view key, V value) {
     State& s = S();
     auto it = s.map.find(key);
     if (it == s.map.end()) {
+        ForgetFound();
         if constexpr (std::is_same_v<V, std::string_view>) {
             it = s.map.emplace(std::string(key), Entry{PrefValue(std::in_place_type<std::string>, value)})
                      .first;
@@ -424,6 +461,7 @@ Outcome TryOpen(const fs::path& file, Database& out, KeyMap* map, const Prefs::F
     }
 
     if (map) {
+        ForgetFound();
         map->clear();
         std::size_t skipped = 0;
         rc = Run(out.db, kSelectAll, [&](sqlite3_stmt* st) {
@@ -486,6 +524,7 @@ bool ReadWhatCan(const fs::path& file, KeyMap& map) {
             });
             if (rc == SQLITE_OK) {
                 sqlite3_close(db);
+                ForgetFound();
                 map = std::move(read);
                 return true;
             }
@@ -561,6 +600,7 @@ int WriteChanges(State& s) {
 
 // Closes the database without saving and empties memory; the autosave interval stays.
 void Detach(State& s) {
+    ForgetFound();
     s.db.Close();
     s.file.clear();
     s.map.clear();
@@ -609,18 +649,16 @@ bool Reattach(State& s) {
 }  // namespace
 
 int Prefs::GetInt(std::string_view key, int def) {
-    const KeyMap& map = S().map;
-    auto it = map.find(key);
-    if (it == map.end()) return def;
-    const int* v = std::get_if<int>(&it->second.value);
+    const KeyMap::value_type* e = FindEntry(key);
+    if (e == nullptr) return def;
+    const int* v = std::get_if<int>(&e->second.value);
     return v != nullptr ? *v : def;
 }
 
 float Prefs::GetFloat(std::string_view key, float def) {
-    const KeyMap& map = S().map;
-    auto it = map.find(key);
-    if (it == map.end()) return def;
-    const float* v = std::get_if<float>(&it->second.value);
+    const KeyMap::value_type* e = FindEntry(key);
+    if (e == nullptr) return def;
+    const float* v = std::get_if<float>(&e->second.value);
     return v != nullptr ? *v : def;
 }
 
@@ -644,7 +682,7 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 }
 
 bool Prefs::HasKey(std::string_view key) {
-    return S().map.find(key) != S().map.end();
+    return FindEntry(key) != nullptr;
 }
 
 std::optional<PrefType> Prefs::TypeOf(std::string_view key) {
@@ -657,6 +695,7 @@ void Prefs::DeleteKey(std::string_view key) {
     State& s = S();
     auto it = s.map.find(key);
     if (it == s.map.end()) return;
+    ForgetFound();
     s.map.erase(it);
     if (!s.wipe) s.deleted.emplace(key);  // after a wipe the row is gone anyway
     s.dirty = true;
@@ -664,6 +703,7 @@ void Prefs::DeleteKey(std::string_view key) {
 
 void Prefs::DeleteAll() {
     State& s = S();
+    ForgetFound();
     s.map.clear();
     s.changed.clear();
     s.deleted.clear();
