@@ -1,6 +1,7 @@
 #include "growroom/ElectricShieldManager.h"
 
 #include "growroom/ElShieldMenuItemsElmnts.h"
+#include "growroom/GrowroomRecords.h"
 #include "growroom/InGameButtons.h"
 #include "growroom/InfoClickManager.h"
 #include "growroom/ItemsSoundsCtrl.h"
@@ -15,8 +16,9 @@
 using engine::Object;
 using engine::Prefs;
 
-std::string ElectricShieldManager::ElShieldKey() {
-    return Globals::DKey("ElShieldLvl");
+const std::string& ElectricShieldManager::ElShieldKey() {
+    static growroom::DistrictKeys<1> keys;
+    return keys.Get(0, [](std::size_t) { return Globals::DKey("ElShieldLvl"); });
 }
 
 EquipmentMenuView* ElectricShieldManager::View() const {
@@ -39,7 +41,7 @@ void ElectricShieldManager::Init() {
 }
 
 int ElectricShieldManager::GetCurElShieldLvl() {
-    const std::string key = ElShieldKey();
+    const std::string& key = ElShieldKey();
     if (!Prefs::HasKey(key)) Prefs::SetInt(key, 0);
     return Prefs::GetInt(key, 0);
 }

@@ -23,7 +23,7 @@ public:
     std::string pressedElShieldName;
 
     // "ElShieldLvl" + district.
-    static std::string ElShieldKey();
+    static const std::string& ElShieldKey();
 
     void OnStart() override;
     void Init();

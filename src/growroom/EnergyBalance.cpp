@@ -4,6 +4,7 @@
 
 #include "growroom/ConditionerManager.h"
 #include "growroom/ElectricShieldManager.h"
+#include "growroom/GrowroomRecords.h"
 #include "growroom/InfoClickManager.h"
 #include "growroom/LampsManager.h"
 #include "growroom/SmellManager.h"
@@ -25,11 +26,13 @@ int ReadOrZero(const std::string& key) {
 }
 }  // namespace
 
-std::string CondKey() {
-    return Globals::DKey("ConditionerLvl");
+const std::string& CondKey() {
+    static growroom::DistrictKeys<1> keys;
+    return keys.Get(0, [](std::size_t) { return Globals::DKey("ConditionerLvl"); });
 }
-std::string VentKey() {
-    return Globals::DKey("VentilationLvl");
+const std::string& VentKey() {
+    static growroom::DistrictKeys<1> keys;
+    return keys.Get(0, [](std::size_t) { return Globals::DKey("VentilationLvl"); });
 }
 int GetCurCondLvl() {
     return ReadOrZero(CondKey());

@@ -6,8 +6,8 @@
 namespace energy {
 
 // "ConditionerLvl" + district and "VentilationLvl" + district.
-std::string CondKey();
-std::string VentKey();
+const std::string& CondKey();
+const std::string& VentKey();
 
 int GetCurCondLvl();
 // Leaves of a conditioner level: (L - 1) mod 6 for 1..30, else 0.

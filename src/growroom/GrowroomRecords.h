@@ -10,6 +10,27 @@
 
 namespace growroom {
 
+// N keys that depend on nothing but the current district, kept built for it: read every
+// step, they are built again only when Globals::curDistrictNum changes.
+template <std::size_t N>
+class DistrictKeys {
+public:
+    template <class Build>
+    const std::string& Get(std::size_t i, Build build) {
+        if (district_ != Globals::curDistrictNum || !built_) {
+            district_ = Globals::curDistrictNum;
+            built_ = true;
+            for (std::size_t j = 0; j < N; ++j) keys_[j] = build(j);
+        }
+        return keys_[i < N ? i : 0];
+    }
+
+private:
+    std::array<std::string, N> keys_{};
+    int district_ = 0;
+    bool built_ = false;
+};
+
 // One strain: its internal name (the stash key's stem and the pot's WeedType), its label on
 // the pot and its code on the shelf in districts 1 and 2, and its district-2 name.
 struct Strain {

@@ -1,5 +1,6 @@
 #include "growroom/LampsManager.h"
 
+#include "growroom/GrowroomRecords.h"
 #include "growroom/InfoClickManager.h"
 #include "growroom/ItemsSoundsCtrl.h"
 #include "growroom/LampsMenuItemsElmnts.h"
@@ -46,8 +47,10 @@ std::string Grow(int bonus) {
 }
 }  // namespace
 
-std::string LampsManager::LampKey(int slot) {
-    return Globals::DKey("LampLvl_", slot);
+const std::string& LampsManager::LampKey(int slot) {
+    static growroom::DistrictKeys<5> keys;
+    return keys.Get(static_cast<std::size_t>(slot),
+                    [](std::size_t i) { return Globals::DKey("LampLvl_", static_cast<int>(i)); });
 }
 
 EquipmentMenuView* LampsManager::View() const {
@@ -59,7 +62,7 @@ int LampsManager::GetCurLampLvl(int LAMP_GO_NUM) {
         engine::Log::Info("LampsManager: no lamp slot " + std::to_string(LAMP_GO_NUM));
         return tiered::kNoLampLvl;
     }
-    const std::string key = LampKey(LAMP_GO_NUM);
+    const std::string& key = LampKey(LAMP_GO_NUM);
     if (!Prefs::HasKey(key)) Prefs::SetInt(key, tiered::kNoLampLvl);
     return Prefs::GetInt(key, tiered::kNoLampLvl);
 }

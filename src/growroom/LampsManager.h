@@ -30,7 +30,7 @@ public:
     engine::Ref<engine::Object> lampLightNumForBlink;
 
     // "LampLvl_" + slot + district.
-    static std::string LampKey(int slot);
+    static const std::string& LampKey(int slot);
 
     void OnFixedStep() override;
     void Init();

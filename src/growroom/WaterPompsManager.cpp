@@ -1,5 +1,6 @@
 #include "growroom/WaterPompsManager.h"
 
+#include "growroom/GrowroomRecords.h"
 #include "growroom/InfoClickManager.h"
 #include "growroom/ItemsSoundsCtrl.h"
 #include "growroom/PompsMenuItemsElmnts.h"
@@ -28,8 +29,10 @@ std::string Capacity(int cap) {
 }
 }  // namespace
 
-std::string WaterPompsManager::PompKey(int slot) {
-    return Globals::DKey("PompePots", slot + 1);
+const std::string& WaterPompsManager::PompKey(int slot) {
+    static growroom::DistrictKeys<5> keys;
+    return keys.Get(static_cast<std::size_t>(slot),
+                    [](std::size_t i) { return Globals::DKey("PompePots", static_cast<int>(i) + 1); });
 }
 
 EquipmentMenuView* WaterPompsManager::View() const {
@@ -79,7 +82,7 @@ int WaterPompsManager::GetCurPompLvl(int POMP_GO_NUM) {
         engine::Log::Info("WaterPompsManager: no pump slot " + std::to_string(POMP_GO_NUM));
         return 0;
     }
-    const std::string key = PompKey(POMP_GO_NUM);
+    const std::string& key = PompKey(POMP_GO_NUM);
     if (!Prefs::HasKey(key)) Prefs::SetInt(key, 0);
     return Prefs::GetInt(key, 0);
 }

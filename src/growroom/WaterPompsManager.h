@@ -30,7 +30,7 @@ public:
     std::array<engine::Vec2, 5> redLampsPosesArr{};
 
     // "PompePots" + (slot + 1) + district.
-    static std::string PompKey(int slot);
+    static const std::string& PompKey(int slot);
 
     void OnStart() override;
     void OnFixedStep() override;
