@@ -136,6 +136,31 @@ TEST_F(PrefsTest, DeleteKeyDeleteAllAndListing) {
     EXPECT_FALSE(Prefs::HasKey("a"));
 }
 
+// A key held in one string and read every step answers every change of the store at once:
+// set, retyped, deleted, set again, wiped, and a long key as well as a short one.
+TEST_F(PrefsTest, AKeyReadAgainAndAgainSeesEveryChange) {
+    for (const std::string key : {std::string("LampLvl_31"), std::string(80, 'k')}) {
+        EXPECT_FALSE(Prefs::HasKey(key));
+        EXPECT_EQ(Prefs::GetInt(key, 7), 7);
+        Prefs::SetInt(key, 3);
+        EXPECT_TRUE(Prefs::HasKey(key));
+        EXPECT_EQ(Prefs::GetInt(key, 7), 3);
+        Prefs::SetFloat(key, 0.5f);
+        EXPECT_EQ(Prefs::GetInt(key, 7), 7);
+        EXPECT_EQ(Prefs::GetFloat(key, 0), 0.5f);
+        for (int i = 0; i < 100; ++i) Prefs::SetInt("other" + std::to_string(i), i);  // the map grows
+        EXPECT_EQ(Prefs::GetFloat(key, 0), 0.5f);
+        Prefs::DeleteKey(key);
+        EXPECT_FALSE(Prefs::HasKey(key));
+        EXPECT_EQ(Prefs::GetFloat(key, 2), 2.0f);
+        Prefs::SetInt(key, 4);
+        EXPECT_EQ(Prefs::GetInt(key, 0), 4);
+        Prefs::DeleteAll();
+        EXPECT_FALSE(Prefs::HasKey(key));
+        EXPECT_EQ(Prefs::GetInt(key, 1), 1);
+    }
+}
+
 class PrefsFileTest : public PrefsTest {
 protected:
     TempDir dir;
@@ -634,6 +659,18 @@ TEST_F(PrefsFileTest, KilledWhileSavingLeavesACompleteEarlierState) {
     EXPECT_GT(lastGen, 0);
     EXPECT_EQ(ErrorLines(), 0u);
     EXPECT_TRUE(dir.Names("prefs.db.damaged-").empty());
+}
+
+// A key read before the store is opened reads what the opened file holds.
+TEST_F(PrefsFileTest, AKeyReadBeforeAnOpenReadsTheFilesValue) {
+    const std::string key = "ElShieldLvl1";
+    ASSERT_TRUE(Prefs::Open(file));
+    Prefs::SetInt(key, 5);
+    ASSERT_TRUE(Prefs::Close());
+    EXPECT_FALSE(Prefs::HasKey(key));
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_TRUE(Prefs::HasKey(key));
+    EXPECT_EQ(Prefs::GetInt(key, 0), 5);
 }
 
 }  // namespace
