@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/platform_install.h"
+#include "bench_support.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/bindings.h"
 #include "platform/core/world.h"
@@ -25,29 +26,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-struct ScratchFolder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("kv_bench_district_" + std::to_string(::getpid()));
-    ScratchFolder() { std::filesystem::create_directories(path); }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
 void Prepare() {
-    static bool ready = false;
-    static ScratchFolder folder;
-    if (!ready) {
-        engine::DataFolder::Set(folder.path);
-        engine::app::InstallPlatform({true});
-        RegisterGame();
-        World::RegisterScene("BenchEmpty", [] { World::CreateObject("Nothing"); });
-        ready = true;
-    }
-    World::Reset();
-    engine::Bindings::ResetStatics();
-    engine::Prefs::ResetForTests();
+    bench::PrepareGame("kv_bench_district_");
 }
 
 // A continued game at level 3 in District1 with every pot slot owned, past its loading screen.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/platform_install.h"
+#include "bench_support.h"
 #include "platform/core/bindings.h"
 #include "platform/core/world.h"
 #include "platform/save/data_folder.h"
@@ -19,28 +20,8 @@ using engine::World;
 
 namespace {
 
-struct ScratchFolder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("kv_bench_equipment_" + std::to_string(::getpid()));
-    ScratchFolder() { std::filesystem::create_directories(path); }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
 void Prepare() {
-    static bool ready = false;
-    static ScratchFolder folder;
-    if (!ready) {
-        engine::DataFolder::Set(folder.path);
-        engine::app::InstallPlatform({true});
-        RegisterGame();
-        ready = true;
-    }
-    World::Reset();
-    engine::Bindings::ResetStatics();
-    engine::Prefs::ResetForTests();
+    bench::PrepareGame("kv_bench_equipment_");
 }
 
 // A continued game in District1 with `pots` slots owned, each under a lamp and its pump.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/platform_install.h"
+#include "bench_support.h"
 #include "platform/core/bindings.h"
 #include "platform/core/world.h"
 #include "platform/save/data_folder.h"
@@ -19,29 +20,8 @@ using engine::World;
 namespace {
 
 // The rooms write their XML files here; removed when the program ends.
-struct ScratchFolder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("kv_bench_game_" + std::to_string(::getpid()));
-    ScratchFolder() { std::filesystem::create_directories(path); }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
 void Prepare() {
-    static bool ready = false;
-    static ScratchFolder folder;
-    if (!ready) {
-        engine::DataFolder::Set(folder.path);
-        engine::app::InstallPlatform({true});
-        RegisterGame();
-        World::RegisterScene("BenchEmpty", [] { World::CreateObject("Nothing"); });
-        ready = true;
-    }
-    World::Reset();
-    engine::Bindings::ResetStatics();
-    engine::Prefs::ResetForTests();
+    bench::PrepareGame("kv_bench_game_");
 }
 
 // A continued game at level 3 in District1, with every pot slot owned.

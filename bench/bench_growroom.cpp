@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/platform_install.h"
+#include "bench_support.h"
 #include "growroom/InfoClickManager.h"
 #include "growroom/PotInfo.h"
 #include "growroom/WaterHeight.h"
@@ -22,28 +23,8 @@ using engine::World;
 
 namespace {
 
-struct ScratchFolder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("kv_bench_growroom_" + std::to_string(::getpid()));
-    ScratchFolder() { std::filesystem::create_directories(path); }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
 void Prepare() {
-    static bool ready = false;
-    static ScratchFolder folder;
-    if (!ready) {
-        engine::DataFolder::Set(folder.path);
-        engine::app::InstallPlatform({true});
-        RegisterGame();
-        ready = true;
-    }
-    World::Reset();
-    engine::Bindings::ResetStatics();
-    engine::Prefs::ResetForTests();
+    bench::PrepareGame("kv_bench_growroom_");
     Prefs::SetInt("FirstPlay", 1);
     Prefs::SetInt("PolicyAgreement", 1);
     Prefs::SetInt("Level", 3);
