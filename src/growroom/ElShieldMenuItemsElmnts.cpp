@@ -2,9 +2,9 @@
 
 #include "shell/Globals.h"
 
-const EquipmentMenuView::ViewSpec& ElShieldMenuItemsElmnts::Spec() const {
-    static const ViewSpec growRooms{-1, false, CloseStops::Every, false, false};
-    static const ViewSpec bakery{0, false, CloseStops::Every, false, false};
+const EquipmentMenuView::ViewTraits& ElShieldMenuItemsElmnts::Traits() const {
+    static const ViewTraits growRooms{-1, false, CloseStops::Every, false, false};
+    static const ViewTraits bakery{0, false, CloseStops::Every, false, false};
     return Globals::curDistrictNum == 3 ? bakery : growRooms;
 }
 

@@ -7,7 +7,7 @@
 class ElShieldMenuItemsElmnts : public EquipmentMenuView {
     KV_SUBCLASS(ElShieldMenuItemsElmnts, EquipmentMenuView)
 public:
-    const ViewSpec& Spec() const override;
+    const ViewTraits& Traits() const override;
 
     void SetElShieldLvlWeedProgress(int weedLeavesNum, int elShieldType) {
         SetLvlWeedProgress(weedLeavesNum, elShieldType);

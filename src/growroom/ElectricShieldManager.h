@@ -49,7 +49,7 @@ public:
     void InfoClick(engine::Object* item) override;
 
     // Tiered-equipment answers.
-    const tiered::KindSpec& Kind() const override { return tiered::ElShieldSpec(); }
+    const tiered::KindTraits& Kind() const override { return tiered::ElShieldKind(); }
     EquipmentMenuView* View() const override;
     int Level() override { return GetCurElShieldLvl(); }
     void WriteLevel(int level) override { SetElShieldLvl(level); }

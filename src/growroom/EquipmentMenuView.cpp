@@ -55,7 +55,7 @@ void EquipmentMenuView::CloseMenu() {
     Globals::FreezeCam = 0;
     if (engine::UIPlayTween* pt = curMenu_PT.Get()) pt->Play(false);
     if (engine::UIPlayTween* pt = bgBlackSprite_PT.Get()) pt->Play(false);
-    switch (Spec().closeStops) {
+    switch (Traits().closeStops) {
         case CloseStops::Every:
             StopAllBlinks();
             break;
@@ -70,8 +70,8 @@ void EquipmentMenuView::CloseMenu() {
 }
 
 std::vector<engine::Ref<Object>>* EquipmentMenuView::ListOfModel(int model) {
-    if (Spec().ignoreNonPositiveModel && model <= 0) return nullptr;
-    const int index = model + Spec().listOffset;
+    if (Traits().ignoreNonPositiveModel && model <= 0) return nullptr;
+    const int index = model + Traits().listOffset;
     if (index < 0 || index >= static_cast<int>(listOfProgrIconsLists.size())) return nullptr;
     return &listOfProgrIconsLists[static_cast<std::size_t>(index)];
 }
@@ -92,7 +92,7 @@ void EquipmentMenuView::HideAllWeedIcons() {
             if (!leaf) continue;
             leaf->SetActive(false);
             if (engine::TweenColor* blink = BlinkOf(leaf); blink && blink->enabled)
-                StopLeaf(leaf, !Spec().whiteFirstListOnly || i == 0);
+                StopLeaf(leaf, !Traits().whiteFirstListOnly || i == 0);
         }
 }
 
@@ -103,7 +103,7 @@ void EquipmentMenuView::StopAllBlinks() {
 
 void EquipmentMenuView::SetLvlWeedProgress(int weedLeavesNum, int type) {
     auto* list = ListOfModel(type);
-    if (Spec().ignoreNonPositiveModel && type <= 0) return;
+    if (Traits().ignoreNonPositiveModel && type <= 0) return;
     HideAllWeedIcons();
     lastModel = type;
     if (!list) return;
@@ -113,11 +113,11 @@ void EquipmentMenuView::SetLvlWeedProgress(int weedLeavesNum, int type) {
 
 void EquipmentMenuView::SetUpgrLvlWeedTweener(int weedLeavesNum, int type) {
     auto* list = ListOfModel(type);
-    if (Spec().ignoreNonPositiveModel && type <= 0) return;
+    if (Traits().ignoreNonPositiveModel && type <= 0) return;
     HideAllWeedIcons();
     lastModel = type;
     if (!list) return;
-    if (Spec().logBlink) engine::Log::Info("weedLeavesNum: " + std::to_string(weedLeavesNum));
+    if (Traits().logBlink) engine::Log::Info("weedLeavesNum: " + std::to_string(weedLeavesNum));
     for (int i = 0; i < static_cast<int>(list->size()); ++i) {
         Object* leaf = (*list)[static_cast<std::size_t>(i)].Get();
         if (!leaf) continue;

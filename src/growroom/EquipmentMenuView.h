@@ -1,7 +1,7 @@
 #pragma once
 // The menu view shared by the equipment kinds: one behaviour on a menu's root, holding per
 // model row its row object, name label, figure labels, buttons and leaf icons, and the
-// panel's and background's play-tweens. The kinds' views differ only in data (ViewSpec):
+// panel's and background's play-tweens. The kinds' views differ only in data (ViewTraits):
 // which leaf list a model uses, whether a model of 0 or below is ignored, which blinking
 // leaves the close stops.
 #include <array>
@@ -19,7 +19,7 @@ class EquipmentMenuView : public engine::Behaviour {
     KV_CLASS(EquipmentMenuView)
 public:
     enum class CloseStops { None, Every, Current };
-    struct ViewSpec {
+    struct ViewTraits {
         // The leaf list of model m is m + listOffset (0-based kinds 0, 1-based kinds -1).
         int listOffset = 0;
         // Models of 0 or below are ignored by the leaf operations.
@@ -72,7 +72,7 @@ public:
     static engine::UILabel* LabelOf(engine::Object* o);
     static engine::UILabel* LabelAt(const Row& column, int row);
 
-    virtual const ViewSpec& Spec() const = 0;
+    virtual const ViewTraits& Traits() const = 0;
 
 protected:
     // The leaf list of a model, or null.

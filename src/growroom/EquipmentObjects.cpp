@@ -56,11 +56,11 @@ struct Column {
     EquipmentMenuView::Row* icons = nullptr;
 };
 
-struct MenuSpec {
+struct MenuLayout {
     std::string rootName;  // the manager's menu field name
     std::string title;
     std::string word;  // "Lamp", "Pomp", "ElShield"
-    const tiered::KindSpec* kind = nullptr;
+    const tiered::KindTraits* kind = nullptr;
     std::array<std::string, 5> displayNames;
     std::array<std::string, 5> pictures;
     std::vector<Column> columns;
@@ -68,7 +68,7 @@ struct MenuSpec {
 };
 
 // The menu panel of one kind: dark background, panel, rows in a scroll view, close button.
-Object* BuildMenu(const MenuSpec& spec, TieredEquipmentManager* manager, EquipmentMenuView* view) {
+Object* BuildMenu(const MenuLayout& layout, TieredEquipmentManager* manager, EquipmentMenuView* view) {
     Object* root = view->gameObject();
     root->AddComponent<engine::UIPanel>()->depth = 48;
     const std::string className(manager->ClassName());
@@ -96,17 +96,17 @@ Object* BuildMenu(const MenuSpec& spec, TieredEquipmentManager* manager, Equipme
     growPlay->tweenTarget = panel->gameObject();
     view->curMenu_PT = growPlay;
     Object* p = panel->gameObject();
-    engine::MakeLabel(p, "Title", spec.title, {0, 410}, {900, 80}, 50, 2);
+    engine::MakeLabel(p, "Title", layout.title, {0, 410}, {900, 80}, 50, 2);
 
     auto* close = engine::MakeButton(p, "CloseButton", "ButtonGrey", {680, 410}, {100, 100}, nullptr,
-                                     "MenuButtonsPlax.Close" + spec.word + "Menu", {}, 3);
+                                     "MenuButtonsPlax.Close" + layout.word + "Menu", {}, 3);
     engine::MakeLabel(close->gameObject(), "Label", "X", {0, 0}, {100, 100}, 44, 4)->color = shell::kInk;
     close->gameObject()->AddComponent<MenuButtonsPlax>()->menuItemsElmntsGO = root;
     close->onClick.Clear();
-    close->onClick.Bind(close->gameObject()->GetComponent<MenuButtonsPlax>(), "Close" + spec.word + "Menu");
+    close->onClick.Bind(close->gameObject()->GetComponent<MenuButtonsPlax>(), "Close" + layout.word + "Menu");
     manager->closeMenuBtn = close;
 
-    if (spec.lowEnergyNotice) {
+    if (layout.lowEnergyNotice) {
         auto* notice =
             engine::MakeLabel(p, "LowEnergy", "[FF4040]Not enough power: upgrade the electric shield[-]",
                               {0, -420}, {1200, 60}, 34, 6);
@@ -131,17 +131,17 @@ Object* BuildMenu(const MenuSpec& spec, TieredEquipmentManager* manager, Equipme
     for (int r = 0; r < 5; ++r) {
         const auto i = static_cast<std::size_t>(r);
         // The row object carries the model row's name: the unlock button's parent.
-        Object* row = World::CreateObject(std::string(spec.kind->rowNames[i]), gridObj);
+        Object* row = World::CreateObject(std::string(layout.kind->rowNames[i]), gridObj);
         engine::MakeImage(row, "RowBg", "", {0, 0}, {1380, kRowHeight - 14}, 2)->color = {0.93f, 0.88f, 0.72f,
                                                                                           1};
         view->rowsGOArr[i] = row;
         manager->scrollMenuItems[i] = row;
-        auto* name = engine::MakeLabel(row, "Name", spec.displayNames[i], {-340, 32}, {380, 50}, 32, 3);
+        auto* name = engine::MakeLabel(row, "Name", layout.displayNames[i], {-340, 32}, {380, 50}, 32, 3);
         name->color = shell::kInk;
         view->itemNameArr[i] = name;
-        engine::MakeSprite(row, "Picture", spec.pictures[i], {-610, 0}, {120, 120}, 3);
+        engine::MakeSprite(row, "Picture", layout.pictures[i], {-610, 0}, {120, 120}, 3);
 
-        for (const Column& c : spec.columns) {
+        for (const Column& c : layout.columns) {
             auto* icon = engine::MakeSprite(row, c.icon, c.icon, {c.x - 70, -25}, {44, 44}, 3);
             auto* text = engine::MakeLabel(row, c.icon + "Text", "", {c.x + 40, -25}, {190, 50}, 30, 3);
             text->color = shell::kInk;
@@ -167,10 +167,10 @@ Object* BuildMenu(const MenuSpec& spec, TieredEquipmentManager* manager, Equipme
         Object* block = World::CreateObject("UpgradeBtns", row);
         block->localPosition = {520, 0, 0};
         Object* cash = MakeCaptionButton(block, "UpgradeWithCashButton", "ButtonYellow", {0, 30}, {260, 60},
-                                         manager, className + ".Upgrde" + spec.word + "ForCashBtn", "$", 4);
-        const int toolCost = spec.kind->ToolCost(spec.kind->oneBased ? r + 1 : r);
+                                         manager, className + ".Upgrde" + layout.word + "ForCashBtn", "$", 4);
+        const int toolCost = layout.kind->ToolCost(layout.kind->oneBased ? r + 1 : r);
         Object* tool = MakeCaptionButton(block, "UpgradeWithToolButton", "ButtonYellow", {0, -35}, {260, 56},
-                                         manager, className + ".Upgrde" + spec.word + "UpgrToolBtn",
+                                         manager, className + ".Upgrde" + layout.word + "UpgrToolBtn",
                                          std::to_string(toolCost) + (toolCost == 1 ? " tool" : " tools"), 4);
         view->upgradeBtnsBlockGOArr[i] = Hidden(block);
         view->upgradeWithCashBtnsGOArr[i] = cash;
@@ -179,11 +179,11 @@ Object* BuildMenu(const MenuSpec& spec, TieredEquipmentManager* manager, Equipme
             Hidden(MakeCaptionButton(row, "OpenUpgradeButton", "ButtonYellow", {520, 0}, {260, 80}, manager,
                                      className + ".OpenUpgradeBlockBtn", "Upgrade", 4));
         view->unlockBtnGOArr[i] = Hidden(
-            MakeCaptionButton(row, std::string(spec.kind->unlockButtonName), "ButtonYellow", {520, 0},
-                              {260, 80}, manager, className + ".Unlock" + spec.word + "Btn", "Buy $", 4));
+            MakeCaptionButton(row, std::string(layout.kind->unlockButtonName), "ButtonYellow", {520, 0},
+                              {260, 80}, manager, className + ".Unlock" + layout.word + "Btn", "Buy $", 4));
         view->repairBtnGOArr[i] =
             Hidden(MakeCaptionButton(row, "RepairButton", "ButtonGrey", {520, 0}, {260, 80}, manager,
-                                     className + ".Repair" + spec.word + "Btn", "Repair $", 4));
+                                     className + ".Repair" + layout.word + "Btn", "Repair $", 4));
     }
     root->SetActive(false);
     return root;
@@ -326,7 +326,7 @@ void AddEquipmentObjects(RoomContext& ctx) {
             {"menuLampPlax_GO",
              "Lamps",
              "Lamp",
-             &tiered::LampSpec(),
+             &tiered::LampKind(),
              {"Regular lamp", "Sodium vapor lamp", "Dual fluorescent", "Triple fluorescent",
               "TLED growing lamp"},
              {"Lamp1", "Lamp4", "Lamp2", "Lamp5", "Lamp3"},
@@ -342,7 +342,7 @@ void AddEquipmentObjects(RoomContext& ctx) {
         BuildMenu({"menuPompPlax_GO",
                    "Water pumps",
                    "Pomp",
-                   &tiered::PompSpec(),
+                   &tiered::PompKind(),
                    {"Water pump XS", "Water pump S", "Water pump M", "Water pump L", "Water pump XL"},
                    {"PompeBotBlock1", "PompeBotBlock2", "PompeBotBlock3", "PompeBotBlock4", "PompeBotBlock5"},
                    {{"IconCapacity", -60, &pompView->capacityTextGOArr, &pompView->iconCapacityGOArr},
@@ -357,7 +357,7 @@ void AddEquipmentObjects(RoomContext& ctx) {
             {"menuElShieldPlax_GO",
              "Electric shield",
              "ElShield",
-             &tiered::ElShieldSpec(),
+             &tiered::ElShieldKind(),
              {"Electric shield 1", "Electric shield 2", "Electric shield 3", "Electric shield 4",
               "Electric shield 5"},
              {"ElectricShield1", "ElectricShield2", "ElectricShield3", "ElectricShield4", "ElectricShield5"},

@@ -63,7 +63,7 @@ public:
     void CloseLampMenu(float delay) { CloseKindMenu(delay); }
 
     // Tiered-equipment answers.
-    const tiered::KindSpec& Kind() const override { return tiered::LampSpec(); }
+    const tiered::KindTraits& Kind() const override { return tiered::LampKind(); }
     EquipmentMenuView* View() const override;
     int Level() override { return GetCurLampLvl(pressedLampNum); }
     void WriteLevel(int level) override { SetNewLampLvl(pressedLampNum, level); }

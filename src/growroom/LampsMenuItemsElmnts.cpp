@@ -1,8 +1,8 @@
 #include "growroom/LampsMenuItemsElmnts.h"
 
-const EquipmentMenuView::ViewSpec& LampsMenuItemsElmnts::Spec() const {
-    static const ViewSpec spec{0, false, CloseStops::None, true, true};
-    return spec;
+const EquipmentMenuView::ViewTraits& LampsMenuItemsElmnts::Traits() const {
+    static const ViewTraits traits{0, false, CloseStops::None, true, true};
+    return traits;
 }
 
 void LampsMenuItemsElmnts::Register() {

@@ -10,7 +10,7 @@ public:
     Row temperatureTextGOArr;
     Row iconTemperatureGOArr;
 
-    const ViewSpec& Spec() const override;
+    const ViewTraits& Traits() const override;
 
     void SetLampLvlWeedProgress(int weedLeavesNum, int lampType) {
         SetLvlWeedProgress(weedLeavesNum, lampType);

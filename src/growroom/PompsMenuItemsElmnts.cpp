@@ -2,9 +2,9 @@
 
 #include "growroom/WaterPompsManager.h"
 
-const EquipmentMenuView::ViewSpec& PompsMenuItemsElmnts::Spec() const {
-    static const ViewSpec spec{0, false, CloseStops::None, true, false};
-    return spec;
+const EquipmentMenuView::ViewTraits& PompsMenuItemsElmnts::Traits() const {
+    static const ViewTraits traits{0, false, CloseStops::None, true, false};
+    return traits;
 }
 
 void PompsMenuItemsElmnts::Register() {

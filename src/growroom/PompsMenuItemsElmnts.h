@@ -11,7 +11,7 @@ public:
     Row iconCapacityGOArr;
     engine::Ref<WaterPompsManager> pompsManager;
 
-    const ViewSpec& Spec() const override;
+    const ViewTraits& Traits() const override;
 
     void SetPompLvlWeedProgress(int weedLeavesNum, int pompType) {
         SetLvlWeedProgress(weedLeavesNum, pompType);

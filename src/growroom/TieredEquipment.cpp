@@ -59,7 +59,7 @@ bool RowAvailable(int row, int playerLevel, int installedRow) {
     return row < RowsOpenAt(playerLevel) || row <= installedRow;
 }
 
-int KindSpec::RowOfName(std::string_view name) const {
+int KindTraits::RowOfName(std::string_view name) const {
     for (int i = 0; i < 5; ++i)
         if (rowNames[static_cast<std::size_t>(i)] == name) return i;
     return -1;
@@ -89,8 +89,8 @@ std::array<int, 5> VentPrices() {
 }
 }  // namespace
 
-const KindSpec& LampSpec() {
-    static const KindSpec s{
+const KindTraits& LampKind() {
+    static const KindTraits s{
         "Lamp",
         "LampsManager",
         {"RegularLamp", "SodiumVaporLamp", "DualFluorescentLamp", "TripleFluorescentLamp", "TLEDGrowingLamp"},
@@ -102,20 +102,20 @@ const KindSpec& LampSpec() {
     return s;
 }
 
-const KindSpec& PompSpec() {
-    static const KindSpec s{"Pomp",
-                            "PompsManager",
-                            {"WaterPompXS", "WaterPompS", "WaterPompM", "WaterPompL", "WaterPompXL"},
-                            "UnlockPompButton",
-                            false,
-                            0.35f,
-                            "Something wrong in PompsManager. Look at string 371",
-                            &PompPrices};
+const KindTraits& PompKind() {
+    static const KindTraits s{"Pomp",
+                              "PompsManager",
+                              {"WaterPompXS", "WaterPompS", "WaterPompM", "WaterPompL", "WaterPompXL"},
+                              "UnlockPompButton",
+                              false,
+                              0.35f,
+                              "Something wrong in PompsManager. Look at string 371",
+                              &PompPrices};
     return s;
 }
 
-const KindSpec& ElShieldSpec() {
-    static const KindSpec s{
+const KindTraits& ElShieldKind() {
+    static const KindTraits s{
         "ElShield",
         "ElectricShieldManager",
         {"ElectricShield1", "ElectricShield2", "ElectricShield3", "ElectricShield4", "ElectricShield5"},
@@ -127,29 +127,29 @@ const KindSpec& ElShieldSpec() {
     return s;
 }
 
-const KindSpec& CondSpec() {
-    static const KindSpec s{"Cond",
-                            "ConditionerManager",
-                            {"SmallAirConditioner", "AirConditionerSnow", "AirConditionerWinter",
-                             "AirZudoravuvv1500", "AirZudoravuvv3000"},
-                            "UnlockCondButton",
-                            true,
-                            0.4f,
-                            "Something wrong in ConditionerManager. Look at string 326",
-                            &CondPrices};
+const KindTraits& CondKind() {
+    static const KindTraits s{"Cond",
+                              "ConditionerManager",
+                              {"SmallAirConditioner", "AirConditionerSnow", "AirConditionerWinter",
+                               "AirZudoravuvv1500", "AirZudoravuvv3000"},
+                              "UnlockCondButton",
+                              true,
+                              0.4f,
+                              "Something wrong in ConditionerManager. Look at string 326",
+                              &CondPrices};
     return s;
 }
 
-const KindSpec& VentSpec() {
-    static const KindSpec s{"Vent",
-                            "SmellManager",
-                            {"SmallCarbonAirFilter", "MediumAirCarbonFilter", "LargeAirCarbonFilter",
-                             "CarbonHydroFilter", "LargeCarbonHydroFilter"},
-                            "UnlockVentButton",
-                            true,
-                            0.4f,
-                            "Something wrong in SmellManager. Look at string 376",
-                            &VentPrices};
+const KindTraits& VentKind() {
+    static const KindTraits s{"Vent",
+                              "SmellManager",
+                              {"SmallCarbonAirFilter", "MediumAirCarbonFilter", "LargeAirCarbonFilter",
+                               "CarbonHydroFilter", "LargeCarbonHydroFilter"},
+                              "UnlockVentButton",
+                              true,
+                              0.4f,
+                              "Something wrong in SmellManager. Look at string 376",
+                              &VentPrices};
     return s;
 }
 

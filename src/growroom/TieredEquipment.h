@@ -1,9 +1,9 @@
 #pragma once
-// The tiered-equipment design shared by every kind of room equipment: an integer level
+// Tiered equipment, shared by every kind of room equipment: an integer level
 // decodes into one of five models of six steps ("leaves"), models are unlocked for cash
 // once the player level opens their row, steps are bought by a price table or for upgrade
 // tools, and a repair costs half the upgrade price. The kinds differ only in the data of
-// their KindSpec (key, row names, base of their models, price table, delays, log line).
+// their KindTraits (key, row names, base of their models, price table, delays, log line).
 #include <array>
 #include <string>
 #include <string_view>
@@ -45,8 +45,8 @@ int RowsOpenAt(int playerLevel);
 // A row is available when the player level opens it or it is at or below the installed row.
 bool RowAvailable(int row, int playerLevel, int installedRow);
 
-// One kind's row of the shared design.
-struct KindSpec {
+// What sets one kind of equipment apart from the others.
+struct KindTraits {
     std::string_view word;         // "Lamp", "Pomp", "ElShield", "Cond", "Vent"
     std::string_view managerName;  // for the price log line
     std::array<std::string_view, 5> rowNames;
@@ -67,11 +67,11 @@ struct KindSpec {
     int RowOfName(std::string_view name) const;
 };
 
-const KindSpec& LampSpec();
-const KindSpec& PompSpec();
-const KindSpec& ElShieldSpec();
-const KindSpec& CondSpec();
-const KindSpec& VentSpec();
+const KindTraits& LampKind();
+const KindTraits& PompKind();
+const KindTraits& ElShieldKind();
+const KindTraits& CondKind();
+const KindTraits& VentKind();
 
 // Figures by model and leaves.
 int LampGrowBonus(int model, int leaves);  // per cent

@@ -78,7 +78,7 @@ public:
     static int Cash();
 
     // ---- what a kind answers ----
-    virtual const tiered::KindSpec& Kind() const = 0;
+    virtual const tiered::KindTraits& Kind() const = 0;
     virtual EquipmentMenuView* View() const = 0;
     // The chosen item's level, stored; the setter writes the key.
     virtual int Level() = 0;

@@ -54,7 +54,7 @@ public:
     int GetUnlockPompPriceByName(std::string pompName) { return GetUnlockPriceByName(std::move(pompName)); }
 
     // Tiered-equipment answers.
-    const tiered::KindSpec& Kind() const override { return tiered::PompSpec(); }
+    const tiered::KindTraits& Kind() const override { return tiered::PompKind(); }
     EquipmentMenuView* View() const override;
     int Level() override { return GetCurPompLvl(pressedPompNum); }
     void WriteLevel(int level) override { SetNewPompLvl(pressedPompNum, level); }

@@ -97,7 +97,9 @@ TEST_F(ShopTabsTest, TenBottlesAtTheBottleStageCloseTheShopWithoutAMessage) {
     EXPECT_EQ(Globals::TutorialStage, 8);
     EXPECT_TRUE(TutorialManager::guideStageChange);
     EXPECT_FALSE(water->Shop->activeSelf());
-    if (water->potPanelsGO) EXPECT_FALSE(water->potPanelsGO->activeSelf());
+    if (water->potPanelsGO) {
+        EXPECT_FALSE(water->potPanelsGO->activeSelf());
+    }
     EXPECT_EQ(Messages(water->BottlesText10), before);
 }
 
@@ -132,7 +134,9 @@ TEST_F(ShopTabsTest, SeedRowsFollowTheRoomsPotTypes) {
                                                       &seeds->Lock4};
         for (int k = 1; k <= 5; ++k) {
             EXPECT_EQ((*buttons[k - 1])->isEnabled, k <= c.lastOffered) << "row " << k;
-            if (k >= 2) EXPECT_EQ((*locks[k - 2])->activeSelf(), k > c.lastOffered) << "lock " << k;
+            if (k >= 2) {
+                EXPECT_EQ((*locks[k - 2])->activeSelf(), k > c.lastOffered) << "lock " << k;
+            }
         }
         EXPECT_EQ(seeds->maxPotType, c.maxType);
     }

@@ -67,7 +67,9 @@ TEST_F(ScreensContent, EachCardInTheRowShowsItsNameAndALockedOneItsLevelAndPrice
         EXPECT_EQ(TextOf("RowName" + n), names[d - 1]);
         const bool locked = d != 1 && d != 4;
         EXPECT_EQ(Shown("RowPrice" + n), locked) << d;
-        if (locked) EXPECT_EQ(TextOf("RowPrice" + n), "Level 10 \u00b7 10000$");
+        if (locked) {
+            EXPECT_EQ(TextOf("RowPrice" + n), "Level 10 \u00b7 10000$");
+        }
     }
     // Bought, a card loses its price line with its padlock.
     Prefs::SetInt("Level", 10);

@@ -139,7 +139,7 @@ TEST_F(PrefsTest, DeleteKeyDeleteAllAndListing) {
 // A key held in one string and read every step answers every change of the store at once:
 // set, retyped, deleted, set again, wiped, and a long key as well as a short one.
 TEST_F(PrefsTest, AKeyReadAgainAndAgainSeesEveryChange) {
-    for (const std::string key : {std::string("LampLvl_31"), std::string(80, 'k')}) {
+    for (const std::string& key : {std::string("LampLvl_31"), std::string(80, 'k')}) {
         EXPECT_FALSE(Prefs::HasKey(key));
         EXPECT_EQ(Prefs::GetInt(key, 7), 7);
         Prefs::SetInt(key, 3);

@@ -1,7 +1,7 @@
 // Builds every scene headless and checks what its code reaches by name: every method a
 // click list, a tween's completion, an animation event or a message names is registered
-// for its receiver, and every field and static the Parts name for the classes the scene
-// places resolves on the placed components. A misspelt binding fails here, not at a tap.
+// for its receiver, and every field and static each class the scene places shows to scripts
+// resolves on the placed components. A misspelt binding fails here, not at a tap.
 #include <set>
 #include <string>
 #include <vector>
@@ -109,7 +109,9 @@ TEST_F(SceneBindings, EveryNameAClickListTweenOrAnimationBindsIsRegistered) {
         }
         for (const std::string& f : faults) ADD_FAILURE() << f;
         // Every scene has buttons: the map its cards, the rooms their menus.
-        if (scene != "Loader") EXPECT_GT(entries, 0u) << scene;
+        if (scene != "Loader") {
+            EXPECT_GT(entries, 0u) << scene;
+        }
     }
 }
 

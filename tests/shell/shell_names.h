@@ -253,7 +253,7 @@ inline const std::vector<ShellClassNames>& ShellNames() {
         {"SpriteText", {"parent", "objectName", "user", "parentSprite"}, {}, {}},
         {"UIPosTweener", {"smoothTime", "allowMove"}, {}, {"Move"}},
         {"UITest_Plax", {"testTextUILbl", "isInited"}, {}, {}},
-        // The neighbours' names the shell's Parts call.
+        // Names in neighbouring folders that the shell calls.
         {"TutorialManager", {}, {"guideStageChange"}, {}},
         {"TutorialController", {}, {}, {"TutorCopStep", "TutorStep1Newspap"}},
         {"Review", {}, {}, {"SaveWaitForReviewTime"}},

@@ -190,7 +190,7 @@ concept HasReflectMembers = requires(Type& t) {
     T::ReflectMembers(t);
 };
 template <class T>
-concept HasMembersSpec = requires(Type& t) {
+concept HasMembersTrait = requires(Type& t) {
     Members<T>::Add(t);
 };
 
@@ -336,7 +336,7 @@ Type Build() {
         t.kind = Kind::Record;
         t.name = "record";
         T::ReflectMembers(t);
-    } else if constexpr (HasMembersSpec<T>) {
+    } else if constexpr (HasMembersTrait<T>) {
         t.kind = Kind::Record;
         t.name = "record";
         Members<T>::Add(t);

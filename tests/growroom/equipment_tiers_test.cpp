@@ -1,4 +1,4 @@
-// The shared tiered-equipment design: decoding, the price tables at their ends, tool costs,
+// The tiered equipment every kind shares: decoding, the price tables at their ends, tool costs,
 // row availability and the kinds' figures.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ using namespace tiered;
 
 namespace {
 
-TEST(EquipmentDesign, PriceTablesAtTheirEndsAndAtTheLastLeaf) {
+TEST(EquipmentTiers, PriceTablesAtTheirEndsAndAtTheLastLeaf) {
     engine::Log::Clear();
     struct Case {
         int level, a, b;
@@ -33,18 +33,18 @@ TEST(EquipmentDesign, PriceTablesAtTheirEndsAndAtTheLastLeaf) {
     EXPECT_EQ(PriceA(6, "") / 2, 60);
 }
 
-TEST(EquipmentDesign, LevelsOutsideTheTablesPriceAt20PerLevelWithTheKindsLogLine) {
+TEST(EquipmentTiers, LevelsOutsideTheTablesPriceAt20PerLevelWithTheKindsLogLine) {
     engine::Log::Clear();
-    EXPECT_EQ(LampSpec().Price(1000), 20000);
+    EXPECT_EQ(LampKind().Price(1000), 20000);
     EXPECT_TRUE(engine::Log::Contains("Something wrong in LampsManager. Look at string 463"));
-    EXPECT_EQ(PompSpec().Price(30), 600);
+    EXPECT_EQ(PompKind().Price(30), 600);
     EXPECT_TRUE(engine::Log::Contains("Something wrong in PompsManager. Look at string 371"));
-    EXPECT_EQ(ElShieldSpec().Price(31), 620);
+    EXPECT_EQ(ElShieldKind().Price(31), 620);
     EXPECT_TRUE(engine::Log::Contains("Something wrong in ElectricShieldManager. Look at string 300"));
-    EXPECT_EQ(ElShieldSpec().Price(-2), -40);
+    EXPECT_EQ(ElShieldKind().Price(-2), -40);
 }
 
-TEST(EquipmentDesign, Decoding) {
+TEST(EquipmentTiers, Decoding) {
     EXPECT_EQ(Decode0(1000).model, 0);
     EXPECT_EQ(Decode0(1000).leaves, 0);
     EXPECT_EQ(Decode0(-1).leaves, 0);
@@ -62,7 +62,7 @@ TEST(EquipmentDesign, Decoding) {
     EXPECT_EQ(DecodeShield(-1).model, 0);
 }
 
-TEST(EquipmentDesign, ToolCostsAndRowsByPlayerLevel) {
+TEST(EquipmentTiers, ToolCostsAndRowsByPlayerLevel) {
     for (int t = 0; t < 5; ++t) EXPECT_EQ(ToolCost0(t), 2 * t + 1);
     for (int m = 1; m <= 5; ++m) EXPECT_EQ(ToolCost1(m), 2 * m - 1);
     EXPECT_EQ(ToolCost0(7), 1);
@@ -77,7 +77,7 @@ TEST(EquipmentDesign, ToolCostsAndRowsByPlayerLevel) {
     EXPECT_FALSE(RowAvailable(4, 1, 3));
 }
 
-TEST(EquipmentDesign, Figures) {
+TEST(EquipmentTiers, Figures) {
     // Lamp: heat, grow-speed bonus and draw at levels 8, 9, 15 and 29.
     struct Lamp {
         int level, heat, bonus, draw;
