@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "growroom/CondMenuItemsElmnts.h"
 #include "growroom/ConditionerManager.h"
+#include "growroom/EquipmentObjects.h"
 #include "growroom/GlowRotation.h"
 #include "growroom/InfoClickManager.h"
+#include "growroom/LampsManager.h"
 #include "growroom/PotInfo.h"
 #include "growroom/RepairManager.h"
 #include "growroom/RoomItemsClicks.h"
 #include "growroom/SmellManager.h"
 #include "growroom/TemperatureManager.h"
+#include "growroom/VentMenuItemsElmnts.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui.h"
 #include "shell/RoomContext.h"
@@ -37,8 +41,8 @@ void AddConditioners(RoomContext& ctx, InfoClickManager* hub, ConditionerManager
         clicks->infoClickManager = hub;
         clicks->itemType = RoomItemsClicks::ItemTYPE::COND;
         if (m > 0) {
-            auto* fan = engine::MakeWorldSprite(image->gameObject(), "Fan", "Ventilator" + std::to_string(m),
-                                                {0.55f, 0, 0}, {0.7f, 0.7f}, 4);
+            auto* fan = engine::MakeWorldSprite(image->gameObject(), "Fan", "FanBlades" + std::to_string(m),
+                                                {0.55f, 0, 0}, {0.6f, 0.6f}, 4);
             fan->gameObject()->AddComponent<GlowRotation>()->speed = 6;
         }
         Object* broken = Hidden(engine::MakeWorldSprite(image->gameObject(), "BrokenCond", "BrokenMark",
@@ -47,6 +51,70 @@ void AddConditioners(RoomContext& ctx, InfoClickManager* hub, ConditionerManager
         clicks->brokenGO = broken;
         if (ctx.repairManager) ctx.repairManager->AddBroken(broken);
         cond->conditionerGOArr[static_cast<std::size_t>(m)] = Hidden(image->gameObject());
+    }
+}
+
+// One room image per ventilation model (0: the empty wall duct), each tappable, with a
+// broken image and, from model 1 on, a turning fan.
+void AddVentilation(RoomContext& ctx, InfoClickManager* hub, SmellManager* smell) {
+    Object* row = World::CreateObject("Ventilation", ctx.room);
+    // On the left wall, under the conditioner and above the door.
+    row->localPosition = {-7.5f, 1.45f, 0};
+    for (int m = 0; m <= 5; ++m) {
+        const std::string name = "Ventilator" + std::to_string(m);
+        auto* image = engine::MakeWorldSprite(row, name, m == 0 ? "VentilatorGrey" : name, {0, 0, 0},
+                                              {1.4f, 1.3f}, 3, true);
+        auto* clicks = image->gameObject()->AddComponent<RoomItemsClicks>();
+        clicks->infoClickManager = hub;
+        clicks->itemType = RoomItemsClicks::ItemTYPE::VENT;
+        if (m > 0) {
+            auto* fan = engine::MakeWorldSprite(image->gameObject(), "Fan", "FanBlades" + std::to_string(m),
+                                                {0, 0.08f, 0}, {0.8f, 0.8f}, 4);
+            fan->gameObject()->AddComponent<GlowRotation>()->speed = 5;
+            smell->ventilatorsGO.emplace_back(fan->gameObject());
+        }
+        Object* broken = Hidden(engine::MakeWorldSprite(image->gameObject(), "BrokenVent", "BrokenMark",
+                                                        {0, 0, 0}, {1.0f, 1.0f}, 7)
+                                    ->gameObject());
+        clicks->brokenGO = broken;
+        if (ctx.repairManager) ctx.repairManager->AddBroken(broken);
+        smell->ventilationGO[static_cast<std::size_t>(m)] = Hidden(image->gameObject());
+    }
+    hub->ventilation = row;
+}
+
+// The conditioner's and the ventilation's menus, on the shared equipment menu.
+void AddClimateMenus(Object* ui, ConditionerManager* cond, SmellManager* smell) {
+    if (cond) {
+        auto* view = World::CreateObject("menuCondPlax_GO", ui)->AddComponent<CondMenuItemsElmnts>();
+        cond->condMenuItemsElmnts = view;
+        BuildEquipmentMenu({"menuCondPlax_GO",
+                            "Air conditioner",
+                            "Cond",
+                            &tiered::CondKind(),
+                            {"Small air conditioner", "Air conditioner Snow", "Air conditioner Winter",
+                             "Air Zudoravuvv 1500", "Air Zudoravuvv 3000"},
+                            {"Conditioner1", "Conditioner2", "Conditioner3", "Conditioner4", "Conditioner5"},
+                            {{"IconCooling", -60, &view->coolTextGOArr, &view->iconCoolGOArr},
+                             {"IconEnergy", 220, &view->energyTextGOArr, &view->iconEnergyGOArr}},
+                            true},
+                           cond, view);
+    }
+    if (smell) {
+        auto* view = World::CreateObject("menuVentPlax_GO", ui)->AddComponent<VentMenuItemsElmnts>();
+        view->smellManager = smell;
+        smell->ventMenuItemsElmnts = view;
+        BuildEquipmentMenu({"menuVentPlax_GO",
+                            "Ventilation",
+                            "Vent",
+                            &tiered::VentKind(),
+                            {"Small carbon air filter", "Medium air carbon filter", "Large air carbon filter",
+                             "Carbon hydro filter", "Large carbon hydro filter"},
+                            {"Ventilator1", "Ventilator2", "Ventilator3", "Ventilator4", "Ventilator5"},
+                            {{"IconSmell", -60, &view->smellTextGOArr, &view->iconSmellGOArr},
+                             {"IconEnergy", 220, &view->energyTextGOArr, &view->iconEnergyGOArr}},
+                            true},
+                           smell, view);
     }
 }
 
@@ -103,8 +171,16 @@ void AddClimateObjects(RoomContext& ctx) {
     if (!hub) return;
     ConditionerManager* cond = hub->conditionerManager.Get();
     TemperatureManager* temperature = hub->temperatureManager.Get();
+    SmellManager* smell = hub->smellManager.Get();
     if (cond && ctx.room) AddConditioners(ctx, hub, cond);
-    if (SmellManager* smell = hub->smellManager.Get()) {
+    if (smell && ctx.room) AddVentilation(ctx, hub, smell);
+    // The equipment sounds are the lamps' (the equipment builder runs first).
+    if (LampsManager* lamps = hub->lampsManager.Get()) {
+        if (cond) cond->itemsSoundsCtrl = lamps->itemsSoundsCtrl;
+        if (smell) smell->itemsSoundsCtrl = lamps->itemsSoundsCtrl;
+    }
+    if (ctx.uiRoot) AddClimateMenus(ctx.uiRoot, cond, smell);
+    if (smell) {
         AddSmellObjects(hub, smell);
         if (ctx.uiRoot)
             smell->smellScaleSpr = AddGauge(ctx.uiRoot, "SmellGauge", "IconSmell", 240, "smellScaleSpr");

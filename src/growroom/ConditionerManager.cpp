@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "growroom/CondMenuItemsElmnts.h"
 #include "growroom/EnergyBalance.h"
 #include "growroom/GlowRotation.h"
+#include "growroom/InfoClickManager.h"
+#include "growroom/ItemsSoundsCtrl.h"
+#include "growroom/RepairManager.h"
 #include "growroom/RoomItemsClicks.h"
 #include "platform/core/bindings.h"
 #include "platform/save/prefs.h"
@@ -14,24 +18,69 @@ constexpr int kMaxLevel = 30;
 }  // namespace
 
 int ConditionerManager::CoolingOf(int model, int leaves) {
-    switch (model) {
-        case 1:
-            return leaves + 5;
-        case 2:
-            return 3 * leaves + 10;
-        case 3:
-            return 5 * leaves + 25;
-        case 4:
-            return 8 * leaves + 50;
-        case 5:
-            return 12 * leaves + 90;
-        default:
-            return 0;
-    }
+    return tiered::CondCooling(model, leaves);
+}
+
+EquipmentMenuView* ConditionerManager::View() const {
+    return condMenuItemsElmnts.Get();
 }
 
 void ConditionerManager::OnStart() {
+    TieredEquipmentManager::OnStart();
     SetConditionerImage(GetCondIntType());
+}
+
+void ConditionerManager::Init() {
+    if (isInited) return;
+    isInited = true;
+    SetUnlockPrices();
+    if (needRepair) StopConditioners();
+}
+
+void ConditionerManager::NoteRowAvailable(int row, bool available) {
+    if (row >= 0 && row < 5) scrollItemUnlockableArray[static_cast<std::size_t>(row + 1)] = available;
+}
+
+void ConditionerManager::SelectItem(engine::Object* item) {
+    pressedCondName = item ? item->name : "";
+}
+
+std::array<engine::Ref<engine::Object>, 5>* ConditionerManager::FigureTexts() const {
+    CondMenuItemsElmnts* view = condMenuItemsElmnts.Get();
+    return view ? &view->coolTextGOArr : nullptr;
+}
+
+std::array<engine::Ref<engine::Object>, 5>* ConditionerManager::FigureIcons() const {
+    CondMenuItemsElmnts* view = condMenuItemsElmnts.Get();
+    return view ? &view->iconCoolGOArr : nullptr;
+}
+
+void ConditionerManager::AfterUnlock(int /*row*/) {
+    InfoClickManager* hub = infoClickManager.Get();
+    if (RepairManager* repair = hub ? hub->repairManager.Get() : nullptr) repair->isCon = true;
+    SetConditionerImage(GetCondIntType());
+}
+
+void ConditionerManager::MarkRepaired() {
+    InfoClickManager* hub = infoClickManager.Get();
+    if (RepairManager* repair = hub ? hub->repairManager.Get() : nullptr) {
+        repair->con_work = 0;
+        repair->SaveTimerOf("Conditioner");
+    }
+}
+
+void ConditionerManager::PlayOpenSound() {
+    if (ItemsSoundsCtrl* sounds = itemsSoundsCtrl.Get()) sounds->PlayConditSound();
+}
+
+int ConditionerManager::ItemDraw(int /*num*/) {
+    InfoClickManager* hub = infoClickManager.Get();
+    return hub ? hub->condEnergy : 0;
+}
+
+int ConditionerManager::ItemDrawStep(int /*num*/) {
+    InfoClickManager* hub = infoClickManager.Get();
+    return hub ? hub->condDecreceEnergy : 0;
 }
 
 int ConditionerManager::GetCurCondLvl() {
@@ -98,9 +147,18 @@ void ConditionerManager::SetConditionerImage(int COND_TYPE) {
 void ConditionerManager::Register() {
     using engine::Bindings;
     using C = ConditionerManager;
-    Bindings::Field<&C::infoClickManager>("infoClickManager");
+    RegisterTieredManager<C>("Cond", "cond", "conditionerUnlockPrices");
     Bindings::Field<&C::needRepair>("needRepair");
     Bindings::Field<&C::conditionerGOArr>("conditionerGOArr");
+    Bindings::Field<&C::condMenuItemsElmnts>("condMenuItemsElmnts");
+    Bindings::Field<&C::pressedCondName>("pressedCondName");
+    Bindings::Field<&C::scrollItemUnlockableArray>("scrollItemUnlockableArray");
+    Bindings::Field<&C::topMenuCondNameYpos>("topMenuCondNameYpos");
+    Bindings::Field<&C::topMenuTextsYpos>("topMenuTextsYpos");
+    Bindings::Field<&C::topMenuIconsYpos>("topMenuIconsYpos");
+    Bindings::Field<&C::centerMenuCondNameYpos>("centerMenuCondNameYpos");
+    Bindings::Field<&C::centerMenuIconsYpos>("centerMenuIconsYpos");
+    Bindings::Method<&C::Init>("Init");
     Bindings::ComputedField("ConditionerManager.CoolLvl", [](engine::Behaviour& b) {
         return std::to_string(static_cast<C&>(b).CoolLvl());
     });

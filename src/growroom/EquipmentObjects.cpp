@@ -48,24 +48,8 @@ Object* MakeCaptionButton(Object* parent, const std::string& name, const std::st
     return button->gameObject();
 }
 
-// One figure column of a menu row: a label and its icon.
-struct Column {
-    std::string icon;
-    float x = 0;
-    EquipmentMenuView::Row* texts = nullptr;
-    EquipmentMenuView::Row* icons = nullptr;
-};
-
-struct MenuLayout {
-    std::string rootName;  // the manager's menu field name
-    std::string title;
-    std::string word;  // "Lamp", "Pomp", "ElShield"
-    const tiered::KindTraits* kind = nullptr;
-    std::array<std::string, 5> displayNames;
-    std::array<std::string, 5> pictures;
-    std::vector<Column> columns;
-    bool lowEnergyNotice = true;
-};
+using equipment::Column;
+using equipment::MenuLayout;
 
 // The menu panel of one kind: dark background, panel, rows in a scroll view, close button.
 Object* BuildMenu(const MenuLayout& layout, TieredEquipmentManager* manager, EquipmentMenuView* view) {
@@ -207,6 +191,11 @@ void AddSounds(RoomContext& ctx, std::array<TieredEquipmentManager*, 3> managers
     (void)ctx;
 }
 }  // namespace
+
+Object* BuildEquipmentMenu(const MenuLayout& layout, TieredEquipmentManager* manager,
+                           EquipmentMenuView* view) {
+    return BuildMenu(layout, manager, view);
+}
 
 void AddEquipmentObjects(RoomContext& ctx) {
     InfoClickManager* hub = ctx.infoClickManager;

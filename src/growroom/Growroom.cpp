@@ -6,6 +6,7 @@
 #include "growroom/BoostPanelManagerDistr1.h"
 #include "growroom/BoostPanelManagerDistr2.h"
 #include "growroom/ClimateObjects.h"
+#include "growroom/CondMenuItemsElmnts.h"
 #include "growroom/ConditionerManager.h"
 #include "growroom/DeadWeed.h"
 #include "growroom/ElShieldMenuItemsElmnts.h"
@@ -38,6 +39,7 @@
 #include "growroom/SmellManager.h"
 #include "growroom/StashManager.h"
 #include "growroom/TemperatureManager.h"
+#include "growroom/VentMenuItemsElmnts.h"
 #include "growroom/WaterHeight.h"
 #include "growroom/WaterPanelManager.h"
 #include "growroom/WaterPompsManager.h"
@@ -289,6 +291,8 @@ void RegisterGrowroom() {
     ConditionerManager::Register();
     SmellManager::Register();
     TemperatureManager::Register();
+    CondMenuItemsElmnts::Register();
+    VentMenuItemsElmnts::Register();
     WaterPanelManager::Register();
     SeedsPanelManager::Register();
     SeedsPanelManagerDistr1::Register();

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "growroom/GlowRotation.h"
 #include "growroom/GrowroomRecords.h"
 #include "growroom/InfoClickManager.h"
+#include "growroom/ItemsSoundsCtrl.h"
 #include "growroom/PotInfo.h"
+#include "growroom/RepairManager.h"
+#include "growroom/RoomItemsClicks.h"
+#include "growroom/VentMenuItemsElmnts.h"
 #include "platform/core/bindings.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -27,6 +32,123 @@ int SmellManager::VentModelOfLevel(int level) {
 
 int SmellManager::GetVentIntType() {
     return VentModelOfLevel(GetCurVentLvl());
+}
+
+int SmellManager::GetProgressVentLvl(int ventLv) {
+    return ventLv >= 1 && ventLv <= 30 ? (ventLv - 1) % 6 : 0;
+}
+
+void SmellManager::SetNewVentLvl(int NEW_VENT_LVL) {
+    if (levelKey_.empty()) levelKey_ = growroom::VentilationLevelKey();
+    engine::Prefs::SetInt(levelKey_, NEW_VENT_LVL);
+}
+
+void SmellManager::AddVentilationLvl() {
+    SetNewVentLvl(std::min(GetCurVentLvl() + 1, 30));
+}
+
+EquipmentMenuView* SmellManager::View() const {
+    return ventMenuItemsElmnts.Get();
+}
+
+void SmellManager::OnStart() {
+    TieredEquipmentManager::OnStart();
+    SetStartVentParams();
+}
+
+void SmellManager::SetStartVentParams() {
+    ventLvl = GetCurVentLvl();
+    SetVentilationImage(ventLvl);
+}
+
+void SmellManager::Init() {
+    if (isInited) return;
+    isInited = true;
+    SetUnlockPrices();
+    if (needRepair) StopVentilators();
+}
+
+engine::Object* SmellManager::GetCurVentGO() {
+    const int model = GetVentIntType();
+    return model >= 0 && model < static_cast<int>(ventilationGO.size())
+               ? ventilationGO[static_cast<std::size_t>(model)].Get()
+               : nullptr;
+}
+
+engine::Object* SmellManager::GetCurBrokenVentImage() {
+    engine::Object* vent = GetCurVentGO();
+    auto* clicks = vent ? vent->GetComponentInChildren<RoomItemsClicks>(true) : nullptr;
+    return clicks ? clicks->brokenGO.Get() : nullptr;
+}
+
+void SmellManager::SetFans(bool on) {
+    for (auto& ref : ventilatorsGO) {
+        engine::Object* fan = ref.Get();
+        if (!fan || !fan->activeInHierarchy()) continue;
+        if (auto* rotation = fan->GetComponent<GlowRotation>()) rotation->allowRotate = on;
+    }
+}
+
+void SmellManager::StopVentilators() {
+    SetFans(false);
+}
+
+void SmellManager::StartVentilators() {
+    SetFans(true);
+}
+
+void SmellManager::HideAllVentilators() {
+    for (auto& vent : ventilationGO)
+        if (vent && vent->activeSelf()) vent->SetActive(false);
+}
+
+void SmellManager::SetVentilationImage(int VENT_LVL) {
+    HideAllVentilators();
+    if (VENT_LVL < 0 || VENT_LVL > 30) return;
+    if (engine::Object* vent = ventilationGO[static_cast<std::size_t>(VentModelOfLevel(VENT_LVL))].Get())
+        vent->SetActive(true);
+}
+
+void SmellManager::NoteRowAvailable(int row, bool available) {
+    if (row >= 0 && row < 5) scrollItemUnlockableArray[static_cast<std::size_t>(row + 1)] = available;
+}
+
+std::array<engine::Ref<engine::Object>, 5>* SmellManager::FigureTexts() const {
+    VentMenuItemsElmnts* view = ventMenuItemsElmnts.Get();
+    return view ? &view->smellTextGOArr : nullptr;
+}
+
+std::array<engine::Ref<engine::Object>, 5>* SmellManager::FigureIcons() const {
+    VentMenuItemsElmnts* view = ventMenuItemsElmnts.Get();
+    return view ? &view->iconSmellGOArr : nullptr;
+}
+
+void SmellManager::AfterUnlock(int /*row*/) {
+    InfoClickManager* hub = infoClickManager.Get();
+    if (RepairManager* repair = hub ? hub->repairManager.Get() : nullptr) repair->isVent = true;
+    SetVentilationImage(GetCurVentLvl());
+}
+
+void SmellManager::MarkRepaired() {
+    InfoClickManager* hub = infoClickManager.Get();
+    if (RepairManager* repair = hub ? hub->repairManager.Get() : nullptr) {
+        repair->vent_work = 0;
+        repair->SaveTimerOf("Ventilation");
+    }
+}
+
+void SmellManager::PlayOpenSound() {
+    if (ItemsSoundsCtrl* sounds = itemsSoundsCtrl.Get()) sounds->PlayVentSound();
+}
+
+int SmellManager::ItemDraw(int /*num*/) {
+    InfoClickManager* hub = infoClickManager.Get();
+    return hub ? hub->ventEnergy : 0;
+}
+
+int SmellManager::ItemDrawStep(int /*num*/) {
+    InfoClickManager* hub = infoClickManager.Get();
+    return hub ? hub->ventDecreceEnergy : 0;
 }
 
 namespace {
@@ -62,6 +184,7 @@ void SmellManager::OnFixedStep() {
     checked_ = true;
     CheckSmellLvl();
     nextCalcTime = now + delay;
+    Init();
 }
 
 int SmellManager::GetSmellFromWeedType(PotInfo* curPotInfo) {
@@ -77,21 +200,7 @@ int SmellManager::GetSmellFromWeedType(PotInfo* curPotInfo) {
 }
 
 int SmellManager::GetMaxAvailableSmell(int _ventLvl) {
-    const int p = _ventLvl >= 1 && _ventLvl <= 30 ? (_ventLvl - 1) % 6 : 0;
-    switch (GetVentIntType()) {
-        case 1:
-            return p + 3;
-        case 2:
-            return p + 8;
-        case 3:
-            return 2 * p + 13;
-        case 4:
-            return 2 * p + 23;
-        case 5:
-            return 4 * p + 33;
-        default:
-            return 0;
-    }
+    return tiered::VentCapacity(GetVentIntType(), GetProgressVentLvl(_ventLvl));
 }
 
 void SmellManager::CheckSmellLvl() {
@@ -144,7 +253,29 @@ bool SmellManager::GetCopsAppearanceAbility() {
 
 void SmellManager::Register() {
     using engine::Bindings;
-    Bindings::Field<&SmellManager::infoClickManager>("infoClickManager");
+    using S = SmellManager;
+    RegisterTieredManager<S>("Vent", "vent", "ventilatorUnlockPrices");
+    Bindings::Field<&S::ventMenuItemsElmnts>("ventMenuItemsElmnts");
+    Bindings::Field<&S::ventilationGO>("ventilationGO");
+    Bindings::Field<&S::ventilatorsGO>("ventilatorsGO");
+    Bindings::Field<&S::scrollItemUnlockableArray>("scrollItemUnlockableArray");
+    Bindings::Field<&S::topMenuVentNameYpos>("topMenuVentNameYpos");
+    Bindings::Field<&S::topMenuTextsYpos>("topMenuTextsYpos");
+    Bindings::Field<&S::topMenuIconsYpos>("topMenuIconsYpos");
+    Bindings::Field<&S::centerMenuVentNameYpos>("centerMenuVentNameYpos");
+    Bindings::Field<&S::centerMenuIconsYpos>("centerMenuIconsYpos");
+    Bindings::Field<&S::ventLvl>("ventLvl");
+    Bindings::Method<&S::Init>("Init");
+    Bindings::Method<&S::SetStartVentParams>("SetStartVentParams");
+    Bindings::Method<&S::SetNewVentLvl>("SetNewVentLvl");
+    Bindings::Method<&S::AddVentilationLvl>("AddVentilationLvl");
+    Bindings::StaticMethod("SmellManager.GetProgressVentLvl", &SmellManager::GetProgressVentLvl);
+    Bindings::Method<&S::GetCurVentGO>("GetCurVentGO");
+    Bindings::Method<&S::GetCurBrokenVentImage>("GetCurBrokenVentImage");
+    Bindings::Method<&S::StopVentilators>("StopVentilators");
+    Bindings::Method<&S::StartVentilators>("StartVentilators");
+    Bindings::Method<&S::HideAllVentilators>("HideAllVentilators");
+    Bindings::Method<&S::SetVentilationImage>("SetVentilationImage");
     Bindings::Field<&SmellManager::needRepair>("needRepair");
     Bindings::Field<&SmellManager::deltaSmell>("deltaSmell");
     Bindings::Method<&SmellManager::GetCurVentLvl>("GetCurVentLvl");

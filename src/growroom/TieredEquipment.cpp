@@ -98,7 +98,10 @@ const KindTraits& LampKind() {
         false,
         0.4f,
         "Something wrong in LampsManager. Look at string 463",
-        &LampPrices};
+        &LampPrices,
+        "CUR_LAMP_TYPE: ",
+        "GetLampsTypeMenuBtns",
+        "Vent"};
     return s;
 }
 
@@ -110,7 +113,10 @@ const KindTraits& PompKind() {
                               false,
                               0.35f,
                               "Something wrong in PompsManager. Look at string 371",
-                              &PompPrices};
+                              &PompPrices,
+                              "CUR_POMP_TYPE: ",
+                              "GetPompsTypeMenuBtns",
+                              "Pomp"};
     return s;
 }
 
@@ -123,33 +129,53 @@ const KindTraits& ElShieldKind() {
         true,
         0.4f,
         "Something wrong in ElectricShieldManager. Look at string 300",
-        &ElShieldPrices};
+        &ElShieldPrices,
+        "CUR_EL_SHIELD_TYPE: ",
+        "",
+        "",
+        false};
     return s;
 }
 
 const KindTraits& CondKind() {
-    static const KindTraits s{"Cond",
-                              "ConditionerManager",
-                              {"SmallAirConditioner", "AirConditionerSnow", "AirConditionerWinter",
-                               "AirZudoravuvv1500", "AirZudoravuvv3000"},
-                              "UnlockCondButton",
-                              true,
-                              0.4f,
-                              "Something wrong in ConditionerManager. Look at string 326",
-                              &CondPrices};
+    static const KindTraits s{.word = "Cond",
+                              .managerName = "ConditionerManager",
+                              .rowNames = {"SmallAirConditioner", "AirConditionerSnow",
+                                           "AirConditionerWinter", "AirZudoravuvv1500", "AirZudoravuvv3000"},
+                              .unlockButtonName = "UnlockCondButton",
+                              .oneBased = true,
+                              .unlockCloseDelay = 0.4f,
+                              .priceLogLine = "Something wrong in ConditionerManager. Look at string 326",
+                              .remotePrices = &CondPrices,
+                              .toolShortRootOff = true,
+                              .imagePrefix = "Conditioner",
+                              .figure = &CondCooling,
+                              .figureColour = "[00D2F0]",
+                              .refusedInTutorial = true,
+                              .traceToolPress = true};
     return s;
 }
 
 const KindTraits& VentKind() {
-    static const KindTraits s{"Vent",
-                              "SmellManager",
-                              {"SmallCarbonAirFilter", "MediumAirCarbonFilter", "LargeAirCarbonFilter",
-                               "CarbonHydroFilter", "LargeCarbonHydroFilter"},
-                              "UnlockVentButton",
-                              true,
-                              0.4f,
-                              "Something wrong in SmellManager. Look at string 376",
-                              &VentPrices};
+    static const KindTraits s{
+        .word = "Vent",
+        .managerName = "SmellManager",
+        .rowNames = {"SmallCarbonAirFilter", "MediumAirCarbonFilter", "LargeAirCarbonFilter",
+                     "CarbonHydroFilter", "LargeCarbonHydroFilter"},
+        .unlockButtonName = "UnlockVentButton",
+        .oneBased = true,
+        .unlockCloseDelay = 0.4f,
+        .priceLogLine = "Something wrong in SmellManager. Look at string 376",
+        .remotePrices = &VentPrices,
+        .overloadTraceList = "GetVentTypeMenuBtns",
+        .overloadTraceWord = "Vent",
+        .toolShortRootOff = false,
+        .imagePrefix = "Ventilator",
+        .figure = &VentCapacity,
+        .figureColour = "[08F000]",
+        .lowImagesLetDrag = true,
+        .closeAfterFailedUnlock = true,
+        .relayOnOpenUpgrade = true};
     return s;
 }
 
@@ -193,6 +219,21 @@ int PompDrawStep(int t) {
 }
 int CondVentDraw(int m, int p) {
     return m >= 1 && m <= 5 ? m * p + kSmallDrawBase[At(m - 1)] : 0;
+}
+
+namespace {
+// Per model 1..5: the figure at leaves 0 and its gain per leaf.
+constexpr std::array<int, 5> kCoolBase{5, 10, 25, 50, 90};
+constexpr std::array<int, 5> kCoolStep{1, 3, 5, 8, 12};
+constexpr std::array<int, 5> kVentBase{3, 8, 13, 23, 33};
+constexpr std::array<int, 5> kVentStep{1, 1, 2, 2, 4};
+}  // namespace
+
+int CondCooling(int m, int p) {
+    return m >= 1 && m <= 5 ? kCoolBase[At(m - 1)] + kCoolStep[At(m - 1)] * p : 0;
+}
+int VentCapacity(int m, int p) {
+    return m >= 1 && m <= 5 ? kVentBase[At(m - 1)] + kVentStep[At(m - 1)] * p : 0;
 }
 
 int ShieldCapacityAt(int level) {

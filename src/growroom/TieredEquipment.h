@@ -56,6 +56,30 @@ struct KindTraits {
     std::string_view priceLogLine;
     // Unlock prices from the remote tuning values, by row.
     std::array<int, 5> (*remotePrices)() = nullptr;
+    // Trace lines: the repair view's "CUR_<..>_TYPE: " and the overload check's list and row
+    // words ("TEST_TEST1: <list>(row)", "TEST_TEST2: ..., <word>Type: row"); empty: none.
+    std::string_view repairTrace = {};
+    std::string_view overloadTraceList = {};
+    std::string_view overloadTraceWord = {};
+    // A tool shortage switches the menu root off at once, before the delayed close.
+    bool toolShortRootOff = true;
+
+    // ---- single room items (conditioner, ventilation): the menu opens from a room image
+    // named imagePrefix + model, whose model hides the rows below it ----
+    std::string_view imagePrefix = {};
+    // The kind's figure by model 1..5 and leaves, its colour code, null for none.
+    int (*figure)(int model, int leaves) = nullptr;
+    std::string_view figureColour = {};
+    // The tap is refused while the tutorial runs.
+    bool refusedInTutorial = false;
+    // Opening from image 0 or 1 lets the list drag (otherwise the setting is kept).
+    bool lowImagesLetDrag = false;
+    // An unlock press that buys nothing still closes the menu.
+    bool closeAfterFailedUnlock = false;
+    // The open-upgrade button re-lays the rows.
+    bool relayOnOpenUpgrade = false;
+    // "Upgrde<word>UpgrToolBtn 1" on every tool-upgrade press.
+    bool traceToolPress = false;
 
     int Price(int level) const {
         return oneBased ? PriceB(level, priceLogLine) : PriceA(level, priceLogLine);
@@ -83,6 +107,9 @@ int PompDraw(int model, int leaves);
 int PompDrawStep(int model);
 // Conditioner and ventilation (1-based models 1..5).
 int CondVentDraw(int model, int leaves);
+// The conditioner's cooling and the ventilation's smell capacity (0 for no model).
+int CondCooling(int model, int leaves);
+int VentCapacity(int model, int leaves);
 // The shield's capacity: model 1..5 by level (0..6, 7..12, 13..18, 19..24, 25+).
 int ShieldCapacityAt(int level);
 

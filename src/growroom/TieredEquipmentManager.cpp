@@ -58,6 +58,9 @@ void TieredEquipmentManager::OnStart() {
 
 void TieredEquipmentManager::InfoClick(Object* item) {
     if (Kind().word != "Lamp" && Globals::PlaxOpened) return;
+    // The newspaper tour runs with the tutorial flag and no panel flag; a menu opened then
+    // could not be closed (its close button keeps its tutorial guard).
+    if (Kind().refusedInTutorial && Globals::isTutorial) return;
     StopRoutine(closeRoutine_);
     Globals::whaitForTalk = true;
     Globals::PlaxOpened = true;
@@ -69,8 +72,12 @@ void TieredEquipmentManager::InfoClick(Object* item) {
     SelectItem(item);
     EquipmentMenuView* view = View();
     const int row = InstalledRow();
-    for (int r = 0; r < 5; ++r) SetShown(At(scrollMenuItems, r), true);
-    for (int r = 0; r < row; ++r) SetShown(At(scrollMenuItems, r), false);
+    if (!Kind().imagePrefix.empty()) {
+        HideRowsBelowImage(item);
+    } else {
+        for (int r = 0; r < 5; ++r) SetShown(At(scrollMenuItems, r), true);
+        for (int r = 0; r < row; ++r) SetShown(At(scrollMenuItems, r), false);
+    }
     SetParmsLblsToStartVals();
     if (view) SetShown(At(view->progressIconBlocksGOArr, row), true);
     SetUpgradePrice();
@@ -78,8 +85,73 @@ void TieredEquipmentManager::InfoClick(Object* item) {
     SetUnlockableScrollItems(playerLevel);
     if (Broken()) StartRoutine(NextStep(&TieredEquipmentManager::SetRepairMenuView));
     RecalcScrollItemsPoses();
-    SetDrag();
+    if (Kind().imagePrefix.empty())
+        SetDrag();
+    else
+        SetDragByImage(item);
     PlayOpenSound();
+}
+
+void TieredEquipmentManager::HideRowsBelowImage(const Object* item) {
+    const std::string name = item ? item->name : "";
+    const std::string prefix(Kind().imagePrefix);
+    for (int m = 2; m <= 5; ++m)
+        if (name == prefix + std::to_string(m))
+            for (int r = 0; r < m - 1; ++r) SetShown(At(scrollMenuItems, r), false);
+}
+
+void TieredEquipmentManager::SetDragByImage(const Object* item) {
+    const std::string name = item ? item->name : "";
+    const std::string prefix(Kind().imagePrefix);
+    const bool low = name == prefix + "0" || name == prefix + "1";
+    engine::UIScrollView* view = menuScrView.Get();
+    if (!view) return;
+    if (!low)
+        view->disableDragIfFits = true;
+    else if (Kind().lowImagesLetDrag)
+        view->disableDragIfFits = false;
+}
+
+std::string TieredEquipmentManager::FigureText(int model, int leaves) const {
+    const tiered::KindTraits& k = Kind();
+    return std::string(k.figureColour) + std::to_string(k.figure ? k.figure(model, leaves) : 0) + "[-]";
+}
+
+void TieredEquipmentManager::SetParmsLblsToStartVals() {
+    EquipmentMenuView* view = View();
+    if (!view || !Kind().figure) return;
+    for (int r = 0; r < 5; ++r) {
+        if (auto* texts = FigureTexts()) SetText(EquipmentMenuView::LabelAt(*texts, r), FigureText(r + 1, 0));
+        SetText(EquipmentMenuView::LabelAt(view->energyTextGOArr, r),
+                std::to_string(tiered::CondVentDraw(r + 1, 0)));
+    }
+    view->HideAllWeedIcons();
+}
+
+void TieredEquipmentManager::FillInstalledFigures(int row) {
+    if (!Kind().figure) return;
+    const int level = Level();
+    if (auto* icons = FigureIcons()) SetShown(At(*icons, row), true);
+    if (auto* texts = FigureTexts()) {
+        SetShown(At(*texts, row), true);
+        SetText(EquipmentMenuView::LabelAt(*texts, row), FigureText(row + 1, LeavesOf(level)));
+    }
+}
+
+void TieredEquipmentManager::FillUpgradeFigures(int level, bool /*afterUpgrade*/) {
+    const tiered::KindTraits& k = Kind();
+    const int row = RowOf(level);
+    if (!k.figure || row < 0) return;
+    const int leaves = LeavesOf(level);
+    std::string text = FigureText(row + 1, leaves);
+    if (leaves < 5)
+        text +=
+            "[F1FF00]+" + std::to_string(k.figure(row + 1, leaves + 1) - k.figure(row + 1, leaves)) + "[-]";
+    if (auto* icons = FigureIcons()) SetShown(At(*icons, row), true);
+    if (auto* texts = FigureTexts()) {
+        SetShown(At(*texts, row), true);
+        SetText(EquipmentMenuView::LabelAt(*texts, row), text);
+    }
 }
 
 void TieredEquipmentManager::OpenMenuRoot() {
@@ -207,9 +279,9 @@ void TieredEquipmentManager::UnlockBtn() {
     const std::string rowName = engine::CurrentButtonParentName();
     const int row = Kind().RowOfName(rowName);
     const bool hasLock = HasOverloadLock();
-    if (row < 0) {
-        engine::Log::Info("Unlock" + word + "Btn: no model row named \"" + rowName + "\"");
-    } else if (Cash() >= unlockPrices[static_cast<std::size_t>(row)]) {
+    const bool bought = row >= 0 && Cash() >= unlockPrices[static_cast<std::size_t>(row)];
+    if (row < 0) engine::Log::Info("Unlock" + word + "Btn: no model row named \"" + rowName + "\"");
+    if (bought) {
         engine::Log::Info("Unlock" + word + "Btn 2");
         Prefs::SetInt(tiered::kCashKey, Cash() - unlockPrices[static_cast<std::size_t>(row)]);
         WriteLevel(Kind().FirstLevelOfRow(row));
@@ -223,6 +295,8 @@ void TieredEquipmentManager::UnlockBtn() {
         SetUnlockPrices();
         RecalcScrollItemsPoses();
         SetDrag();
+        CloseKindMenu(Kind().unlockCloseDelay);
+    } else if (Kind().closeAfterFailedUnlock) {
         CloseKindMenu(Kind().unlockCloseDelay);
     }
     if (hasLock) StartRoutine(NextStepEnergy(false, ItemNum()));
@@ -241,6 +315,7 @@ void TieredEquipmentManager::OpenUpgradeBlockBtn() {
     SetShown(At(view->iconEnergyGOArr, row), true);
     view->SetUpgrLvlWeedTweener(LeavesOf(level), ViewModelOfRow(row));
     FillUpgradeFigures(level, false);
+    if (Kind().relayOnOpenUpgrade) RecalcScrollItemsPoses();
     if (HasOverloadLock()) {
         StartRoutine(NextStepEnergy(true, ItemNum()));
         DisableActiveBtns();
@@ -261,6 +336,7 @@ void TieredEquipmentManager::UpgradeForCashBtn() {
 }
 
 void TieredEquipmentManager::UpgradeToolBtn() {
+    if (Kind().traceToolPress) engine::Log::Info("Upgrde" + std::string(Kind().word) + "UpgrToolBtn 1");
     const int level = Level();
     const tiered::Decoded d = Kind().word == "ElShield" ? tiered::DecodeShield(level)
                               : Kind().oneBased         ? tiered::Decode1(level, true)
@@ -269,7 +345,7 @@ void TieredEquipmentManager::UpgradeToolBtn() {
     const int tools = Prefs::GetInt(tiered::kUpgradeToolKey, 0);
     if (tools < cost) {
         RestoreActiveBtnsFromTempLists();
-        if (Kind().word != "ElShield") SetShown(menuPlaxGO.Get(), false);
+        if (Kind().toolShortRootOff) SetShown(menuPlaxGO.Get(), false);
         CloseKindMenu(0.01f);
         return;
     }
@@ -312,9 +388,8 @@ void TieredEquipmentManager::SetRepairMenuView() {
     SetShown(lowEnergyGO.Get(), false);
     const int price = GetRepairPrice();
     const int row = InstalledRow();
-    const std::string_view word = Kind().word;
-    const std::string trace = word == "Lamp" ? "LAMP" : word == "Pomp" ? "POMP" : "EL_SHIELD";
-    engine::Log::Info("CUR_" + trace + "_TYPE: " + std::to_string(ViewModelOfRow(row)));
+    if (!Kind().repairTrace.empty())
+        engine::Log::Info(std::string(Kind().repairTrace) + std::to_string(ViewModelOfRow(row)));
     if (!view || row < 0) return;
     tempBtnsStateList.clear();
     for (Object* btn : view->GetTypeMenuBtns(row)) {
@@ -374,16 +449,17 @@ void TieredEquipmentManager::CheckOverload() {
     InfoClickManager* hub = infoClickManager.Get();
     EquipmentMenuView* view = View();
     if (!hub || !view || hub->usedEnergy <= hub->totalEnergy) return;
-    const std::string kind(Kind().word);
+    const std::string list(Kind().overloadTraceList), word(Kind().overloadTraceWord);
     for (int r = 0; r < 5; ++r) {
         std::vector<Object*> btns = view->GetTypeMenuBtns(r);
         for (Object* btn : btns) {
             if (!btn->activeInHierarchy()) continue;
-            engine::Log::Info("TEST_TEST1: Get" + kind + "sTypeMenuBtns(" + std::to_string(r) +
-                              ") = " + std::to_string(btns.size()));
-            // The lamp menu's trace names its rows as the ventilation's do.
-            engine::Log::Info("TEST_TEST2: btn name: " + btn->name + ", " + (kind == "Lamp" ? "Vent" : kind) +
-                              "Type: " + std::to_string(r));
+            if (!list.empty()) {
+                engine::Log::Info("TEST_TEST1: " + list + "(" + std::to_string(r) +
+                                  ") = " + std::to_string(btns.size()));
+                engine::Log::Info("TEST_TEST2: btn name: " + btn->name + ", " + word +
+                                  "Type: " + std::to_string(r));
+            }
             if (btn->name == kUpgradeBlockName) {
                 for (Object* child : btn->children())
                     if (ButtonEnabled(child)) {

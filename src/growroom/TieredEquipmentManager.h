@@ -93,9 +93,14 @@ public:
     // Per-kind steps.
     virtual void SelectItem(engine::Object* /*item*/) {}
     virtual void NoteRowAvailable(int /*row*/, bool /*available*/) {}
-    virtual void SetParmsLblsToStartVals() {}
-    virtual void FillInstalledFigures(int /*row*/) {}
-    virtual void FillUpgradeFigures(int /*level*/, bool /*afterUpgrade*/) {}
+    // By default these write the kind's one figure column (KindTraits::figure) and its
+    // energy column; kinds without a figure in their traits write nothing.
+    virtual void SetParmsLblsToStartVals();
+    virtual void FillInstalledFigures(int row);
+    virtual void FillUpgradeFigures(int level, bool afterUpgrade);
+    // The view's column of the kind's figure: its labels and icons (null: none).
+    virtual std::array<engine::Ref<engine::Object>, 5>* FigureTexts() const { return nullptr; }
+    virtual std::array<engine::Ref<engine::Object>, 5>* FigureIcons() const { return nullptr; }
     virtual int UpgradedLevel(int level) const { return level + 1; }
     virtual void AfterUnlock(int /*row*/) {}
     virtual void AfterToolUpgrade() {}
@@ -113,6 +118,12 @@ public:
 
 protected:
     int InstalledRow() { return RowOf(Level()); }
+    // A single room item's menu: the rows below the tapped image's model are hidden and the
+    // list's dragging follows the image's name.
+    void HideRowsBelowImage(const engine::Object* item);
+    void SetDragByImage(const engine::Object* item);
+    // The figure label text of a level ("[00D2F0]25[-]").
+    std::string FigureText(int model, int leaves) const;
     int CurLeaves() { return LeavesOf(Level()); }
     void SetDrag();
     // Switches the menu root on (its view's OpenMenu runs), or reopens a closing menu.
@@ -130,13 +141,16 @@ protected:
 
 // Registers the shared members of a manager under the kind's class name; the kind's own
 // names ("lampUnlockPrices", "UnlockLampBtn") come from `word` and `fieldWord`.
+// A kind whose price array has a name of its own gives it as pricesName.
 template <class M>
-void RegisterTieredManager(std::string_view word, std::string_view fieldWord) {
+void RegisterTieredManager(std::string_view word, std::string_view fieldWord,
+                           std::string_view pricesName = {}) {
     using B = TieredEquipmentManager;
     const std::string w(word), f(fieldWord);
     engine::Bindings::FieldOf<M, &B::infoClickManager>("infoClickManager");
     engine::Bindings::FieldOf<M, &B::itemsSoundsCtrl>("itemsSoundsCtrl");
-    engine::Bindings::FieldOf<M, &B::unlockPrices>(f + "UnlockPrices");
+    engine::Bindings::FieldOf<M, &B::unlockPrices>(pricesName.empty() ? f + "UnlockPrices"
+                                                                      : std::string(pricesName));
     engine::Bindings::FieldOf<M, &B::topUpgrWCashBtnPos>("topUpgrWCashBtnPos");
     engine::Bindings::FieldOf<M, &B::centerMenuTextsYpos>("centerMenuTextsYpos");
     engine::Bindings::FieldOf<M, &B::closeMenuBtn>("closeMenuBtn");

@@ -190,6 +190,23 @@ void Fan(SpriteLook& look, const Parsed& p) {
     look.captionBox = {0.1f, 0.0f, 0.8f, 0.16f};
 }
 
+// The turning part of a fan alone, to lie over a ventilator or conditioner picture.
+void FanBlades(SpriteLook& look, const Parsed& p) {
+    int n = std::max(p.number, 0);
+    look.family = "fanblades";
+    look.shape = SpriteShape::Fan;
+    look.base = Hsv(195 + 25.0f * n, 0.3f + 0.08f * n, 0.8f);
+    look.accent = Rgb(200, 200, 200);
+    look.caption = "";
+    int blades = 3 + n % 3;
+    for (int i = 0; i < blades; ++i) {
+        float a = 6.2831853f * i / blades;
+        look.parts.push_back(Capsule({0.5f, 0.5f}, {0.5f + 0.42f * std::cos(a), 0.5f + 0.42f * std::sin(a)},
+                                     0.09f, look.base));
+    }
+    look.parts.push_back(Circle(0.5f, 0.5f, 0.1f, look.accent));
+}
+
 enum class MachineKind { Conditioner, Shield, Pump, Oven, Hood };
 
 void Machine(SpriteLook& look, const Parsed& p, MachineKind kind, std::string_view word) {
@@ -537,7 +554,9 @@ bool GameFamilies(const SpriteName& p, SpriteLook& look) {
         Lamp(look, p);
     } else if (l == "ventilator" || l == "ventilation") {
         Fan(look, p);
-    } else if (l == "conditioner" || l == "airconditioner") {
+    } else if (l == "fanblades") {
+        FanBlades(look, p);
+    } else if (l == "conditioner" || l == "airconditioner" || l == "cond") {
         Machine(look, p, MachineKind::Conditioner, "Cond");
     } else if (l == "electricshield" || l == "electshield" || l == "switchboard") {
         Machine(look, p, MachineKind::Shield, "Shield");
