@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "extras/CalcAdShowingTime.h"
+#include "extras/LeaderBoardController.h"
 #include "extras/Review.h"
 #include "extras/RoomPanelManager.h"
 #include "extras/RoomPanelManagerDistr1.h"
 #include "extras/RoomPanelManagerDistr2.h"
+#include "extras/SendAnalyticsEvent.h"
+#include "extras/ServiceObjects.h"
+#include "extras/VorneAds.h"
 #include "platform/core/world.h"
 #include "shell/RoomContext.h"
 
@@ -40,6 +45,10 @@ Object* AddDecorPanel(int district) {
 }  // namespace
 
 void RegisterExtras() {
+    CalcAdShowingTime::Register();
+    SendAnalyticsEvent::Register();
+    VorneAds::Register();
+    LeaderBoardController::Register();
     Review::Register();
     RoomPanelManager::Register();
     RoomPanelManagerDistr1::Register();
@@ -47,8 +56,15 @@ void RegisterExtras() {
 }
 
 void AddExtrasObjects(RoomContext& ctx) {
-    if (ctx.scene != RoomContext::Scene::District) return;
-    // The rating timer; the map button saves it before the map loads.
-    ctx.review = World::CreateObject("Review")->AddComponent<Review>();
+    if (ctx.scene == RoomContext::Scene::Loader) {
+        extras::AddLoaderServices();
+        return;
+    }
+    if (ctx.scene == RoomContext::Scene::Map) {
+        extras::AddMapServices(ctx);
+        return;
+    }
+    // The ads wrapper, and the rating prompt that the map button saves before the map loads.
+    extras::AddRoomServices(ctx);
     if (ctx.district == 1 || ctx.district == 2) ctx.roomPanelManager = AddDecorPanel(ctx.district);
 }

@@ -11,12 +11,13 @@
 
 namespace {
 
-// A scene whose objects are all the shell's: the loader or the map.
+// The loader or the map: the shell's objects, then the room extras' services.
 void BuildShellScene(RoomContext::Scene scene) {
     RoomContext ctx;
     ctx.scene = scene;
     ctx.district = 0;
     AddShellObjects(ctx);
+    AddExtrasObjects(ctx);
 }
 
 // A district: the shell's frame, each folder's objects, then the shell's screens, menus

@@ -302,7 +302,7 @@ void BuildLoader() {
     consent->AddComponent<QeltGDPR>();
 }
 
-void BuildMap() {
+Object* BuildMap() {
     Object* camObj = MakeRoomCamera();
     Object* world = World::CreateObject("Map");
 
@@ -377,6 +377,7 @@ void BuildMap() {
         engine::MakeSprite(overlay, "loaderIconT", "LoaderIcon", {0, -220}, {140, 140}, 1)->gameObject();
     overlay->SetActive(false);
     map->loaderScreenGO = overlay;
+    return ui;
 }
 
 }  // namespace shell

@@ -106,7 +106,7 @@ void AddShellObjects(RoomContext& ctx) {
             shell::BuildLoader();
             return;
         case RoomContext::Scene::Map:
-            shell::BuildMap();
+            ctx.uiRoot = shell::BuildMap();
             return;
         case RoomContext::Scene::District:
             break;

@@ -8,9 +8,9 @@ class Object;
 
 namespace shell {
 
-// The loader scene and the city map.
+// The loader scene and the city map (whose UI root it gives back).
 void BuildLoader();
-void BuildMap();
+engine::Object* BuildMap();
 // The consent canvas the loader's consent object instantiates ("QeltGDPR/Agreement").
 engine::Object* BuildConsentTemplate();
 

@@ -130,11 +130,12 @@ TEST_F(RoomFlow, MapButtonSavesTheTimersOnceThenLoadsTheMap) {
     Tap("MapBtn");
     EXPECT_FLOAT_EQ(Prefs::GetFloat("con_work1", 0), 12.5f);
     EXPECT_FLOAT_EQ(Prefs::GetFloat("lamp3_work1", 0), 7);
-    EXPECT_FLOAT_EQ(Prefs::GetFloat("WaitForReview", 0), 42);
+    // The rating count goes on over the tap's frames.
+    EXPECT_NEAR(Prefs::GetFloat("WaitForReview", 0), 42, 0.1f);
     // A second tap within the half second starts nothing.
     review->timersecond = 99;
     Tap("MapBtn");
-    EXPECT_FLOAT_EQ(Prefs::GetFloat("WaitForReview", 0), 42);
+    EXPECT_NEAR(Prefs::GetFloat("WaitForReview", 0), 42, 0.1f);
     EXPECT_EQ(World::ActiveSceneName(), "District1");
     EXPECT_TRUE(FramesUntil([] { return World::ActiveSceneName() == "Map"; }, 1));
 }
