@@ -290,6 +290,7 @@ void SmellManager::Register() {
     Bindings::Field<&SmellManager::orangeColor>("orangeColor");
     Bindings::Field<&SmellManager::nextCalcTime>("nextCalcTime");
     Bindings::Method<&SmellManager::CheckSmellLvl>("CheckSmellLvl");
+    Bindings::Method<&SmellManager::GetSmellFromWeedType>("GetSmellFromWeedType");
     Bindings::Method<&SmellManager::GetMaxAvailableSmell>("GetMaxAvailableSmell");
     Bindings::Method<&SmellManager::AddSmell>("AddSmell");
     Bindings::Method<&SmellManager::DecrSmell>("DecrSmell");
