@@ -27,10 +27,10 @@ enum class Kind { Cond, Vent };
 class ClimateMenus : public EquipmentTest {
 protected:
     // A room at player level 15 with both kinds at their stored levels.
-    void Enter(int condLevel, int ventLevel, int cash = 100000) {
+    void Enter(int condLevel, int ventLevel, int cash = 100000, int lampLevel = 0) {
         Prefs::SetInt("ConditionerLvl1", condLevel);
         Prefs::SetInt("VentilationLvl1", ventLevel);
-        EnterRoom(1, 2, 0, 15);
+        EnterRoom(1, 2, lampLevel, 15);
         cond = hub->conditionerManager.Get();
         smell = hub->smellManager.Get();
         ASSERT_NE(cond, nullptr);
@@ -242,6 +242,30 @@ TEST_F(ClimateMenus, ARepairChargesHalfTheStepWritesTheWearTimerAndRestartsTheFa
         EXPECT_FALSE(On(image->GetComponent<RoomItemsClicks>()->brokenGO.Get()));
         EXPECT_TRUE(fan->allowRotate);
         EXPECT_TRUE(On(At(V(k)->openUpgrBlockBtnGOArr, 1)));
+    }
+}
+
+TEST_F(ClimateMenus, AnOverloadedRoomLocksBothMenusUntilTheirCloseButtons) {
+    Enter(1, 1, 100000, 12);  // two third-model lamps draw 76 of the shield's 50
+    for (Kind k : {Kind::Cond, Kind::Vent}) {
+        SCOPED_TRACE(Name(k));
+        engine::Log::Clear();
+        Open(k, 1);
+        Steps(2);
+        Object* upgrade = At(V(k)->openUpgrBlockBtnGOArr, 0);
+        Object* unlock = At(V(k)->unlockBtnGOArr, 1);
+        EXPECT_FALSE(Enabled(upgrade));
+        EXPECT_FALSE(Enabled(unlock));
+        EXPECT_TRUE(On(M(k)->lowEnergyGO.Get()));
+        // Only the ventilation's check traces what it looks at.
+        EXPECT_EQ(engine::Log::Contains("TEST_TEST1: GetVentTypeMenuBtns(0) = 4"), k == Kind::Vent);
+        EXPECT_EQ(engine::Log::Contains("TEST_TEST2: btn name: UnlockVentButton, VentType: 1"),
+                  k == Kind::Vent);
+        Close(k);
+        EXPECT_TRUE(Enabled(upgrade));
+        EXPECT_TRUE(Enabled(unlock));
+        EXPECT_FALSE(On(M(k)->lowEnergyGO.Get()));
+        EXPECT_TRUE(M(k)->tempActiveEnabledBtnsList.empty());
     }
 }
 
