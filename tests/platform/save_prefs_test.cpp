@@ -136,10 +136,11 @@ TEST_F(PrefsTest, DeleteKeyDeleteAllAndListing) {
     EXPECT_FALSE(Prefs::HasKey("a"));
 }
 
-// A key held in one string and read every step answers every change of the store at once:
-// set, retyped, deleted, set again, wiped, and a long key as well as a short one.
+// A key held in one string (or kept as a PrefKey) and read every step answers every change
+// of the store at once: set, retyped, deleted, set again, wiped, and a long key as well as a
+// short one.
 TEST_F(PrefsTest, AKeyReadAgainAndAgainSeesEveryChange) {
-    for (const std::string& key : {std::string("LampLvl_31"), std::string(80, 'k')}) {
+    auto check = [](const auto& key) {
         EXPECT_FALSE(Prefs::HasKey(key));
         EXPECT_EQ(Prefs::GetInt(key, 7), 7);
         Prefs::SetInt(key, 3);
@@ -150,6 +151,11 @@ TEST_F(PrefsTest, AKeyReadAgainAndAgainSeesEveryChange) {
         EXPECT_EQ(Prefs::GetFloat(key, 0), 0.5f);
         for (int i = 0; i < 100; ++i) Prefs::SetInt("other" + std::to_string(i), i);  // the map grows
         EXPECT_EQ(Prefs::GetFloat(key, 0), 0.5f);
+        Prefs::SetFloat(key, 0.25f);  // in place
+        EXPECT_EQ(Prefs::GetFloat(std::string_view(key), 0), 0.25f);
+        Prefs::SetString(std::string_view(key), "x");
+        EXPECT_EQ(Prefs::GetString(key), "x");
+        EXPECT_EQ(Prefs::GetFloat(key, 2), 2.0f);
         Prefs::DeleteKey(key);
         EXPECT_FALSE(Prefs::HasKey(key));
         EXPECT_EQ(Prefs::GetFloat(key, 2), 2.0f);
@@ -158,6 +164,10 @@ TEST_F(PrefsTest, AKeyReadAgainAndAgainSeesEveryChange) {
         Prefs::DeleteAll();
         EXPECT_FALSE(Prefs::HasKey(key));
         EXPECT_EQ(Prefs::GetInt(key, 1), 1);
+    };
+    for (const std::string& key : {std::string("LampLvl_31"), std::string(80, 'k')}) {
+        check(key);
+        check(PrefKey(key));
     }
 }
 
@@ -661,16 +671,25 @@ TEST_F(PrefsFileTest, KilledWhileSavingLeavesACompleteEarlierState) {
     EXPECT_TRUE(dir.Names("prefs.db.damaged-").empty());
 }
 
-// A key read before the store is opened reads what the opened file holds.
+// A key read before the store is opened reads what the opened file holds, and a change
+// made through a kept key is saved like any other.
 TEST_F(PrefsFileTest, AKeyReadBeforeAnOpenReadsTheFilesValue) {
     const std::string key = "ElShieldLvl1";
+    const PrefKey kept(key);
     ASSERT_TRUE(Prefs::Open(file));
     Prefs::SetInt(key, 5);
     ASSERT_TRUE(Prefs::Close());
     EXPECT_FALSE(Prefs::HasKey(key));
+    EXPECT_FALSE(Prefs::HasKey(kept));
     ASSERT_TRUE(Prefs::Open(file));
     EXPECT_TRUE(Prefs::HasKey(key));
     EXPECT_EQ(Prefs::GetInt(key, 0), 5);
+    EXPECT_EQ(Prefs::GetInt(kept, 0), 5);
+    Prefs::SetInt(kept, 6);
+    EXPECT_TRUE(Prefs::HasUnsavedChanges());
+    ASSERT_TRUE(Prefs::Close());
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_EQ(Prefs::GetInt(kept, 0), 6);
 }
 
 }  // namespace

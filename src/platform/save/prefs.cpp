@@ -129,8 +129,13 @@ struct FoundSlot {
 constexpr std::size_t kFoundSlots = 64;
 std::array<FoundSlot, kFoundSlots> g_found;
 
+// Counts the changes of which keys exist (adds, erases, a new map); a PrefKey's remembered
+// entry holds while this has not moved. Starts at 1: a PrefKey's 0 means never looked up.
+unsigned long long g_shape = 1;
+
 void ForgetFound() {
     for (FoundSlot& slot : g_found) slot.used = false;
+    ++g_shape;
 }
 
 KeyMap::value_type* FindEntry(std::string_view key) {
@@ -160,10 +165,10 @@ void ForgetChanges(State& s) {
     s.dirty = false;
 }
 
-void MarkChanged(State& s, KeyMap::iterator it) {
-    if (!it->second.dirty) {
-        it->second.dirty = true;
-        s.changed.push_back(it->first);
+void MarkChanged(State& s, KeyMap::value_type& entry) {
+    if (!entry.second.dirty) {
+        entry.second.dirty = true;
+        s.changed.push_back(entry.first);
     }
     s.dirty = true;
 }
@@ -204,7 +209,7 @@ void Put(std::string_view key, V value) {
             it->second.value = value;
         }
     }
-    MarkChanged(s, it);
+    MarkChanged(s, *it);
 }
 
 // ---- SQLite helpers -------------------------------------------------------------
@@ -394,7 +399,10 @@ Outcome TryOpen(const fs::path& file, Database& out, KeyMap* map, const Prefs::F
         }
         outcome.result = Classify(rc, existed);
         out.Close();
-        if (map) map->clear();
+        if (map) {
+            ForgetFound();
+            map->clear();
+        }
         return outcome;
     };
     auto damaged = [&](const char* reason) {
@@ -402,7 +410,10 @@ Outcome TryOpen(const fs::path& file, Database& out, KeyMap* map, const Prefs::F
         outcome.why = reason;
         outcome.result = OpenResult::Damaged;
         out.Close();
-        if (map) map->clear();
+        if (map) {
+            ForgetFound();
+            map->clear();
+        }
         return outcome;
     };
 
@@ -646,7 +657,66 @@ bool Reattach(State& s) {
     return false;
 }
 
+KeyMap::value_type* FindKept(const PrefKey& key, void*& entry, unsigned long long& shape) {
+    if (shape != g_shape) {
+        auto it = S().map.find(std::string_view(key));
+        entry = it == S().map.end() ? nullptr : &*it;
+        shape = g_shape;
+    }
+    return static_cast<KeyMap::value_type*>(entry);
+}
+
 }  // namespace
+
+int Prefs::GetInt(const PrefKey& key, int def) {
+    const KeyMap::value_type* e = FindKept(key, key.entry_, key.shape_);
+    if (e == nullptr) return def;
+    const int* v = std::get_if<int>(&e->second.value);
+    return v != nullptr ? *v : def;
+}
+
+float Prefs::GetFloat(const PrefKey& key, float def) {
+    const KeyMap::value_type* e = FindKept(key, key.entry_, key.shape_);
+    if (e == nullptr) return def;
+    const float* v = std::get_if<float>(&e->second.value);
+    return v != nullptr ? *v : def;
+}
+
+std::string Prefs::GetString(const PrefKey& key, std::string_view def) {
+    const KeyMap::value_type* e = FindKept(key, key.entry_, key.shape_);
+    if (e != nullptr) {
+        if (const std::string* v = std::get_if<std::string>(&e->second.value)) return *v;
+    }
+    return std::string(def);
+}
+
+bool Prefs::HasKey(const PrefKey& key) {
+    return FindKept(key, key.entry_, key.shape_) != nullptr;
+}
+
+// A write through a kept key that changes an existing int or float in place skips the
+// lookup; anything else (a new key, a change of type) goes the usual way.
+void Prefs::SetInt(const PrefKey& key, int value) {
+    KeyMap::value_type* e = FindKept(key, key.entry_, key.shape_);
+    if (e != nullptr && std::holds_alternative<int>(e->second.value)) {
+        if (std::get<int>(e->second.value) == value) return;
+        e->second.value = value;
+        MarkChanged(S(), *e);
+        return;
+    }
+    SetInt(std::string_view(key), value);
+}
+
+void Prefs::SetFloat(const PrefKey& key, float value) {
+    KeyMap::value_type* e = FindKept(key, key.entry_, key.shape_);
+    if (e != nullptr && std::holds_alternative<float>(e->second.value)) {
+        if (SameValue(e->second.value, value)) return;
+        e->second.value = value;
+        MarkChanged(S(), *e);
+        return;
+    }
+    SetFloat(std::string_view(key), value);
+}
 
 int Prefs::GetInt(std::string_view key, int def) {
     const KeyMap::value_type* e = FindEntry(key);

@@ -15,11 +15,46 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace engine {
 
 enum class PrefType { Int, Float, String };
+
+// A key kept built by a caller that reads it again and again (every fixed step, say). It
+// remembers where its entry lives in the store and finds it again without hashing or
+// comparing text, as long as no key has been added or removed since; otherwise the next
+// read looks it up once more. A PrefKey answers exactly as its text does.
+class PrefKey {
+public:
+    PrefKey() = default;
+    explicit PrefKey(std::string key) : key_(std::move(key)) {}
+    PrefKey(const PrefKey& o) : key_(o.key_) {}
+    PrefKey& operator=(const PrefKey& o) {
+        if (this != &o) Assign(o.key_);
+        return *this;
+    }
+    PrefKey& operator=(std::string key) {
+        key_ = std::move(key);
+        shape_ = 0;
+        return *this;
+    }
+    void Assign(std::string_view key) {
+        key_.assign(key);
+        shape_ = 0;
+    }
+    const std::string& str() const { return key_; }
+    operator std::string_view() const { return key_; }
+    bool empty() const { return key_.empty(); }
+    friend bool operator==(const PrefKey& a, std::string_view b) { return a.key_ == b; }
+
+private:
+    friend class Prefs;
+    std::string key_;
+    mutable void* entry_ = nullptr;         // the store's entry (null: not in the store)
+    mutable unsigned long long shape_ = 0;  // the store's shape when entry_ was found; 0: never
+};
 
 // Index order matches PrefType.
 using PrefValue = std::variant<int, float, std::string>;
@@ -37,6 +72,13 @@ public:
     static void SetString(std::string_view key, std::string_view value);
 
     static bool HasKey(std::string_view key);
+    // The same reads and writes through a kept key.
+    static int GetInt(const PrefKey& key, int def = 0);
+    static float GetFloat(const PrefKey& key, float def = 0.0f);
+    static std::string GetString(const PrefKey& key, std::string_view def = "");
+    static void SetInt(const PrefKey& key, int value);
+    static void SetFloat(const PrefKey& key, float value);
+    static bool HasKey(const PrefKey& key);
     static std::optional<PrefType> TypeOf(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
