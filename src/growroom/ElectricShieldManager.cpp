@@ -16,7 +16,7 @@
 using engine::Object;
 using engine::Prefs;
 
-const std::string& ElectricShieldManager::ElShieldKey() {
+const engine::PrefKey& ElectricShieldManager::ElShieldKey() {
     static growroom::DistrictKeys<1> keys;
     return keys.Get(0, [](std::size_t) { return Globals::DKey("ElShieldLvl"); });
 }
@@ -41,7 +41,7 @@ void ElectricShieldManager::Init() {
 }
 
 int ElectricShieldManager::GetCurElShieldLvl() {
-    const std::string& key = ElShieldKey();
+    const engine::PrefKey& key = ElShieldKey();
     if (!Prefs::HasKey(key)) Prefs::SetInt(key, 0);
     return Prefs::GetInt(key, 0);
 }

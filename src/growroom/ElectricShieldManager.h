@@ -6,6 +6,7 @@
 #include <string>
 
 #include "growroom/TieredEquipmentManager.h"
+#include "platform/save/prefs.h"
 
 class ElShieldMenuItemsElmnts;
 
@@ -23,7 +24,7 @@ public:
     std::string pressedElShieldName;
 
     // "ElShieldLvl" + district.
-    static const std::string& ElShieldKey();
+    static const engine::PrefKey& ElShieldKey();
 
     void OnStart() override;
     void Init();

@@ -20,17 +20,17 @@ using engine::Prefs;
 namespace energy {
 
 namespace {
-int ReadOrZero(const std::string& key) {
+int ReadOrZero(const engine::PrefKey& key) {
     if (!Prefs::HasKey(key)) Prefs::SetInt(key, 0);
     return Prefs::GetInt(key, 0);
 }
 }  // namespace
 
-const std::string& CondKey() {
+const engine::PrefKey& CondKey() {
     static growroom::DistrictKeys<1> keys;
     return keys.Get(0, [](std::size_t) { return Globals::DKey("ConditionerLvl"); });
 }
-const std::string& VentKey() {
+const engine::PrefKey& VentKey() {
     static growroom::DistrictKeys<1> keys;
     return keys.Get(0, [](std::size_t) { return Globals::DKey("VentilationLvl"); });
 }

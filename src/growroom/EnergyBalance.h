@@ -3,11 +3,13 @@
 // them: each reads its district key and writes 0 ("none") when the key is missing.
 #include <string>
 
+#include "platform/save/prefs.h"
+
 namespace energy {
 
 // "ConditionerLvl" + district and "VentilationLvl" + district.
-const std::string& CondKey();
-const std::string& VentKey();
+const engine::PrefKey& CondKey();
+const engine::PrefKey& VentKey();
 
 int GetCurCondLvl();
 // Leaves of a conditioner level: (L - 1) mod 6 for 1..30, else 0.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/save/prefs.h"
 #include "shell/Globals.h"
 
 namespace growroom {
@@ -16,17 +17,17 @@ template <std::size_t N>
 class DistrictKeys {
 public:
     template <class Build>
-    const std::string& Get(std::size_t i, Build build) {
+    const engine::PrefKey& Get(std::size_t i, Build build) {
         if (district_ != Globals::curDistrictNum || !built_) {
             district_ = Globals::curDistrictNum;
             built_ = true;
-            for (std::size_t j = 0; j < N; ++j) keys_[j] = build(j);
+            for (std::size_t j = 0; j < N; ++j) keys_[j] = std::string(build(j));
         }
         return keys_[i < N ? i : 0];
     }
 
 private:
-    std::array<std::string, N> keys_{};
+    std::array<engine::PrefKey, N> keys_{};
     int district_ = 0;
     bool built_ = false;
 };
@@ -76,6 +77,29 @@ inline constexpr std::string_view kLightningGrow = "LightningGrow";
 inline std::string PotKey(std::string_view fixedPart, std::string_view potName) {
     return Globals::PotKey(fixedPart, potName);
 }
+// One key of a pot's family read every step, kept built for the pot name and district it
+// was made from and built again when either changes.
+class PotKeyCache {
+public:
+    explicit PotKeyCache(std::string_view fixedPart) : fixedPart_(fixedPart) {}
+    const engine::PrefKey& Get(std::string_view potName) {
+        if (!built_ || district_ != Globals::curDistrictNum || name_ != potName) {
+            built_ = true;
+            district_ = Globals::curDistrictNum;
+            name_.assign(potName);
+            key_ = PotKey(fixedPart_, potName);
+        }
+        return key_;
+    }
+
+private:
+    std::string_view fixedPart_;
+    std::string name_;
+    engine::PrefKey key_;
+    int district_ = 0;
+    bool built_ = false;
+};
+
 // The older form of a pot's keys, without the district suffix (kept by DeadWeed).
 inline std::string PotKeyNoDistrict(std::string_view fixedPart, std::string_view potName) {
     return std::string(fixedPart) + std::string(potName);

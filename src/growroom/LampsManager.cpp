@@ -47,7 +47,7 @@ std::string Grow(int bonus) {
 }
 }  // namespace
 
-const std::string& LampsManager::LampKey(int slot) {
+const engine::PrefKey& LampsManager::LampKey(int slot) {
     static growroom::DistrictKeys<5> keys;
     return keys.Get(static_cast<std::size_t>(slot),
                     [](std::size_t i) { return Globals::DKey("LampLvl_", static_cast<int>(i)); });
@@ -62,7 +62,7 @@ int LampsManager::GetCurLampLvl(int LAMP_GO_NUM) {
         engine::Log::Info("LampsManager: no lamp slot " + std::to_string(LAMP_GO_NUM));
         return tiered::kNoLampLvl;
     }
-    const std::string& key = LampKey(LAMP_GO_NUM);
+    const engine::PrefKey& key = LampKey(LAMP_GO_NUM);
     if (!Prefs::HasKey(key)) Prefs::SetInt(key, tiered::kNoLampLvl);
     return Prefs::GetInt(key, tiered::kNoLampLvl);
 }

@@ -6,6 +6,7 @@
 
 #include "growroom/TieredEquipmentManager.h"
 #include "platform/core/object.h"
+#include "platform/save/prefs.h"
 
 class LampsMenuItemsElmnts;
 
@@ -30,7 +31,7 @@ public:
     engine::Ref<engine::Object> lampLightNumForBlink;
 
     // "LampLvl_" + slot + district.
-    static const std::string& LampKey(int slot);
+    static const engine::PrefKey& LampKey(int slot);
 
     void OnFixedStep() override;
     void Init();

@@ -102,8 +102,8 @@ void PotInfo::OnFixedStep() {
 }
 
 void PotInfo::BoostCheck() {
-    const int s = Prefs::GetInt(PotKey(potkey::kStashReward, PotName), 0);
-    const int l = Prefs::GetInt(PotKey(potkey::kLocalStashReward, PotName), 0);
+    const int s = Prefs::GetInt(stashRewardKey_.Get(PotName), 0);
+    const int l = Prefs::GetInt(localStashRewardKey_.Get(PotName), 0);
     if (s >= 10) {
         Show(CommonBoost);
         SetSprite(CommonBoost, boost_50);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "growroom/GrowroomRecords.h"
 #include "platform/core/object.h"
 
 namespace engine {
@@ -77,4 +78,7 @@ public:
 private:
     // The stage last reported as having no sprite, so the log says it once.
     int missingSpriteStage_ = -1;
+    // The boost keys read every step, built again only when PotName or the district changes.
+    growroom::PotKeyCache stashRewardKey_{growroom::potkey::kStashReward};
+    growroom::PotKeyCache localStashRewardKey_{growroom::potkey::kLocalStashReward};
 };

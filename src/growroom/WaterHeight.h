@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/object.h"
+#include "platform/save/prefs.h"
 
 namespace engine {
 class AudioSource;
@@ -69,7 +70,7 @@ public:
 private:
     void Save(const char* logPrefix);
     // The pot's saved-water key, read every step (built once at scene start).
-    std::string waterKey_;
+    engine::PrefKey waterKey_;
     std::string PotName() const;
     std::string PotObjectName() const;
 };

@@ -29,7 +29,7 @@ std::string Capacity(int cap) {
 }
 }  // namespace
 
-const std::string& WaterPompsManager::PompKey(int slot) {
+const engine::PrefKey& WaterPompsManager::PompKey(int slot) {
     static growroom::DistrictKeys<5> keys;
     return keys.Get(static_cast<std::size_t>(slot),
                     [](std::size_t i) { return Globals::DKey("PompePots", static_cast<int>(i) + 1); });
@@ -82,7 +82,7 @@ int WaterPompsManager::GetCurPompLvl(int POMP_GO_NUM) {
         engine::Log::Info("WaterPompsManager: no pump slot " + std::to_string(POMP_GO_NUM));
         return 0;
     }
-    const std::string& key = PompKey(POMP_GO_NUM);
+    const engine::PrefKey& key = PompKey(POMP_GO_NUM);
     if (!Prefs::HasKey(key)) Prefs::SetInt(key, 0);
     return Prefs::GetInt(key, 0);
 }

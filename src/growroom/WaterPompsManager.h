@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "growroom/TieredEquipmentManager.h"
+#include "platform/save/prefs.h"
 
 class PompsMenuItemsElmnts;
 
@@ -30,7 +31,7 @@ public:
     std::array<engine::Vec2, 5> redLampsPosesArr{};
 
     // "PompePots" + (slot + 1) + district.
-    static const std::string& PompKey(int slot);
+    static const engine::PrefKey& PompKey(int slot);
 
     void OnStart() override;
     void OnFixedStep() override;

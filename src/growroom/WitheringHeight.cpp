@@ -13,7 +13,14 @@ namespace potkey = growroom::potkey;
 
 PotInfo* WitheringHeight::Pot() const {
     engine::Object* pot = ThePot.Get();
-    return pot ? pot->GetComponent<PotInfo>() : nullptr;
+    if (!pot) return nullptr;
+    PotInfo* info = potInfo_.Get();
+    if (potObject_.Get() != pot || !info) {
+        info = pot->GetComponent<PotInfo>();
+        potObject_ = pot;
+        potInfo_ = info;
+    }
+    return info;
 }
 
 void WitheringHeight::OnStart() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/object.h"
+#include "platform/save/prefs.h"
 
 class PotInfo;
 
@@ -34,5 +35,8 @@ private:
     PotInfo* Pot() const;
     void StartDrainDown();
     // The pot's "isWithering" key, read every frame (built once at scene start).
-    std::string witheringFlagKey_;
+    engine::PrefKey witheringFlagKey_;
+    // ThePot's PotInfo, looked up again only when ThePot points elsewhere or it is gone.
+    mutable engine::Ref<engine::Object> potObject_;
+    mutable engine::Ref<PotInfo> potInfo_;
 };

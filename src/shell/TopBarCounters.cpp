@@ -15,14 +15,16 @@ std::string CashText(int cash) {
 
 void ShowLevelSafeCash(engine::UILabel* levelLbl, engine::Object* safeIcon, engine::UILabel* safeLbl,
                        engine::UILabel* cashLbl) {
-    if (levelLbl) levelLbl->text = std::to_string(Prefs::GetInt("Level", 0));
-    const int safe = Prefs::GetInt("SafeLevel", 0);
+    // Read every step by the top bars: kept keys skip the lookup.
+    static const engine::PrefKey kLevel("Level"), kSafeLevel("SafeLevel"), kCash("Cash");
+    if (levelLbl) levelLbl->text = std::to_string(Prefs::GetInt(kLevel, 0));
+    const int safe = Prefs::GetInt(kSafeLevel, 0);
     if (safe > 0) {
         if (safeIcon) engine::UiShow(safeIcon);
         if (safeLbl) safeLbl->text = "Safe " + std::to_string(safe);
     }
-    if (Prefs::GetInt("Cash", 0) < 0) Prefs::SetInt("Cash", 0);
-    if (cashLbl) cashLbl->text = CashText(Prefs::GetInt("Cash", 0));
+    if (Prefs::GetInt(kCash, 0) < 0) Prefs::SetInt(kCash, 0);
+    if (cashLbl) cashLbl->text = CashText(Prefs::GetInt(kCash, 0));
 }
 
 }  // namespace topbar
