@@ -4,10 +4,6 @@ namespace engine {
 
 // Never destroyed: objects still alive at program exit free their slots during static
 // teardown, after any ordinary static here would already be gone.
-std::vector<HandleTable::Slot>& HandleTable::Slots() {
-    static auto* slots = new std::vector<Slot>;
-    return *slots;
-}
 std::vector<std::uint32_t>& HandleTable::FreeList() {
     static auto* list = new std::vector<std::uint32_t>;
     return *list;

@@ -27,7 +27,12 @@ public:
     static std::uint32_t Gen(std::uint32_t index) { return Slots()[index].gen; }
 
 private:
-    static std::vector<Slot>& Slots();
+    // Inline: every Ref read goes through here, many times a step. Never freed, so
+    // handles released at program exit still find it.
+    static std::vector<Slot>& Slots() {
+        static auto* slots = new std::vector<Slot>;
+        return *slots;
+    }
     static std::vector<std::uint32_t>& FreeList();
 };
 

@@ -37,6 +37,10 @@ struct State {
     std::unique_ptr<GameService> games;
     std::unique_ptr<LinkService> links;
     std::unique_ptr<WebProbeService> webProbe;
+    // The alerts and links as the frame ticks them (null: that form does not tick), found
+    // once at install rather than cast every frame.
+    services_internal::Ticking* alertsTicking = nullptr;
+    services_internal::Ticking* linksTicking = nullptr;
 
     std::vector<Posted> posted;
 };
@@ -52,17 +56,12 @@ State& Installed() {
     return s;
 }
 
-template <class T>
-void TickIfTicking(T* service) {
-    if (auto* t = dynamic_cast<services_internal::Ticking*>(service)) t->Tick();
-}
-
 void TickAll() {
     State& s = S();
     if (!s.installed) return;
     if (s.remoteSource) s.remoteSource->Tick();
-    TickIfTicking(s.alerts.get());
-    TickIfTicking(s.links.get());
+    if (s.alertsTicking) s.alertsTicking->Tick();
+    if (s.linksTicking) s.linksTicking->Tick();
     s.webProbe->Poll();
     services_internal::RunPosted();
 }
@@ -159,6 +158,8 @@ void InstallServices(const ServicesOptions& options) {
         s.webProbe = std::make_unique<WebProbeService>(false);
         s.device.SetFacts(DesktopFacts());
     }
+    s.alertsTicking = dynamic_cast<services_internal::Ticking*>(s.alerts.get());
+    s.linksTicking = dynamic_cast<services_internal::Ticking*>(s.links.get());
 
     if (!s.systemsRegistered) {
         s.systemsRegistered = true;
