@@ -27,7 +27,10 @@
 #include "growroom/PompsMenuItemsElmnts.h"
 #include "growroom/PotClicks.h"
 #include "growroom/PotInfo.h"
+#include "growroom/PotMenuObjects.h"
 #include "growroom/PotPanelObjects.h"
+#include "growroom/PotPlacesScript.h"
+#include "growroom/PotTypeScrollElmnts.h"
 #include "growroom/PotsMenuItemsElmnts.h"
 #include "growroom/Repair.h"
 #include "growroom/RepairClick.h"
@@ -191,35 +194,6 @@ Object* AddPot(Object* potRow, InfoClickManager* hub, RepairManager* repairs, Ob
     return pot;
 }
 
-// An empty pot menu for each slot: a dark layer, a panel and its close button.
-void AddPotMenus(Object* ui, InfoClickManager* hub, int district) {
-    auto* menus = World::CreateObject("MenuForPotsController")->AddComponent<MenuForPotsController>();
-    menus->infoClickManager = hub;
-    hub->menuForPotsController = menus;
-    std::array<engine::Ref<Object>*, 5> fields{&menus->pot1Menu_GO, &menus->pot2Menu_GO, &menus->pot3Menu_GO,
-                                               &menus->pot4Menu_GO, &menus->pot5Menu_GO};
-    for (int i = 0; i < 5; ++i) {
-        const std::string n = std::to_string(i + 1);
-        Object* menu = World::CreateObject("pot" + n + "Menu_GO", ui);
-        menu->AddComponent<engine::UIPanel>()->depth = 45;
-        auto* view = menu->AddComponent<PotsMenuItemsElmnts>();
-        auto* dark = engine::MakeSprite(menu, "bgBlackSprite_PT", "DarkPanel", {0, 0}, {1920, 1080}, 0);
-        dark->color = shell::kDark;
-        engine::AddCollider(dark->gameObject());
-        view->bgBlackSprite_PT = Hidden(dark->gameObject());
-        auto* panel = engine::MakeSprite(menu, "curMenu_PT", "MenuPanel", {0, 0}, {1100, 700}, 1);
-        panel->color = shell::DistrictTint(district);
-        engine::AddCollider(panel->gameObject());
-        engine::MakeLabel(panel->gameObject(), "Title", "Pot " + n, {0, 280}, {600, 80}, 48, 2);
-        auto* close = engine::MakeButton(panel->gameObject(), "CloseBtn", "ButtonGrey", {480, 280},
-                                         {100, 100}, hub, "CloseInfoPanel", {}, 3);
-        engine::MakeLabel(close->gameObject(), "Label", "X", {0, 0}, {100, 100}, 44, 4)->color =
-            shell::kPaper;
-        view->curMenu_PT = Hidden(panel->gameObject());
-        *fields[static_cast<std::size_t>(i)] = menu;
-    }
-}
-
 // The shelf: its button in the bottom bar and the panel with its 25 slots.
 void AddStashShelf(Object* ui, int district) {
     auto* stash = World::CreateObject("StashManager")->AddComponent<StashManager>();
@@ -288,6 +262,9 @@ void RegisterGrowroom() {
     Repair::Register();
     MenuForPotsController::Register();
     PotsMenuItemsElmnts::Register();
+    PotTypeScrollElmnts::Register();
+    PotPlacesScript::Register();
+    InfoClickManager::RegisterPotMenu();
     ConditionerManager::Register();
     SmellManager::Register();
     TemperatureManager::Register();

@@ -70,38 +70,12 @@ int InfoClickManager::GetPotNumByName(std::string_view name) {
     return IsPotSlotName(name) ? name[4] - '1' : 0;
 }
 
-void InfoClickManager::UnlockPotFromSkipTutorBtn() {
-    itemName = "Pots1";
-    if (engine::Object* place = potsPlacesGOArr[0].Get()) engine::UiHide(place);
-    engine::Object* picture = potsSpritesGOArr[0].Get();
-    if (picture) engine::UiShow(picture);
-    if (engine::Object* pot = potsGOArray[0].Get()) engine::UiShow(pot);
-    engine::Object* pot2 = potsGOArray[1].Get();
-    if (engine::Object* place2 = potsPlacesGOArr[1].Get(); place2 && !(pot2 && pot2->activeInHierarchy()))
-        engine::UiShow(place2);
-    if (LampsManager* lamps = lampsManager.Get()) {
-        engine::Object* lamp = lamps->lampsGOArr[0].Get();
-        if (lamp && !lamp->activeSelf()) {
-            lamp->SetActive(true);
-            if (auto* s = lamp->GetComponent<engine::SpriteWidget>()) s->spriteName = "Lamp0";
-        }
-    }
-    if (picture)
-        if (auto* s = picture->GetComponent<engine::SpriteWidget>()) {
-            std::string name = GetPotTypeNameByNum(1);
-            UIAtlasesHolder* atlas = uiAtlasesHolder.Get();
-            s->spriteName = atlas ? atlas->RoomItem(name) : name;
-        }
-    Prefs::SetInt("Pots1Type" + Globals::D(), 1);
-    Prefs::SetInt("Pots1" + Globals::D(), 1);
-    if (PotInfo* info = PotInfoOfSlot(0)) info->SetOnPotWeedIcon(0);
-}
-
 bool InfoClickManager::IsPotSlotName(std::string_view name) {
     return name.size() == 5 && name.substr(0, 4) == "Pots" && name[4] >= '1' && name[4] <= '5';
 }
 
 void InfoClickManager::OnStart() {
+    BuildPotMenuRanges();
     // The shop window and the tutorial are built after the room's own objects.
     if (!Shop)
         if (ChoosePanel* shop = ChoosePanel::Find()) Shop = shop->newShopSceneGO;
@@ -156,6 +130,11 @@ void InfoClickManager::InfoClick(const std::string& name) {
     const int n = GetPotNumByName(name) + 1;
     menus->OpenMenuOfSlot(n);
     curPotMenuGO = menus->MenuOfSlot(n);
+    const int potLvl = Prefs::GetInt(growroom::PotLevelKey(name), 0);
+    curPotMenuType = GetCurPotType();
+    RefreshPotTypeMenuInfo();
+    ShowLvlProgrWeedIcons(potLvl);
+    RecalculatePotsMenuGreed(potLvl);
 }
 
 void InfoClickManager::InfoClickLastItem() {

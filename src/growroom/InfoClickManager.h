@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/object.h"
 #include "shell/SaveRecords.h"
@@ -25,6 +26,8 @@ class WhoIsInManager;
 class ReputationController;
 class WaterPompsManager;
 class ElectricShieldManager;
+class PotTypeScrollElmnts;
+class PotsMenuItemsElmnts;
 namespace engine {
 class UILabel;
 }
@@ -108,6 +111,65 @@ public:
     // Raises maxAchievedPotsLvl to the highest pot level of the active pots.
     void CalcMaxPotType();
     int GetMaxPotsLevel();
+
+    // ---- The pot types menu of the slot named by itemName (PotTypesMenu.cpp) ----
+    // The row of the slot's current type in curPotMenuGO (null for type 0).
+    engine::Ref<engine::Object> curPotMenuType;
+    // Per band k, the player levels [from, to) that open the rows of types 1..k + 1; and the
+    // unlock prices of the five types, both for the room's district (built at the start).
+    std::array<std::array<int, 2>, 5> unlockPotsLvlRange{};
+    std::array<int, 5> unlockPotsRemotePrices{};
+    // Where a cash button at the top of its type moves.
+    engine::Vec2 btnCentrPos{268, -1};
+    // The buttons the repair view disabled, and the repair button it showed.
+    std::vector<engine::Ref<engine::Object>> tempBtnsStateList;
+    engine::Ref<engine::Object> tempRepairBtn;
+
+    // "Pots1" + "Type" + district.
+    static std::string PotTypeKey(std::string_view potName);
+    void BuildPotMenuRanges();
+    engine::Object* GetCurPotType() const;
+    int GetUnlockPotPriceByName(const std::string& potName) const;
+    bool IsOpenRepairButton() const;
+    void RefreshPotTypeMenuInfo();
+    void ShowLvlProgrWeedIcons(int _potLvl);
+    void RecalculatePotsMenuGreed(int _potLvl);
+    void SetPotsMenuGreed(PotsMenuItemsElmnts* pmiElmnts, bool setOnPlastic, bool setOnCeramic,
+                          bool setOnSmart, bool setOnAir);
+    void SetPotMenuView(PotTypeScrollElmnts* POT_TYPE, int _potLvl, int potUpgrLvl);
+    void SetUpgradePotMenuView(PotTypeScrollElmnts* potTypeScrollElmnts);
+    void SetMaxLvlPotMenuView(PotTypeScrollElmnts* potTypeScrollElmnts);
+    void OpenUnlockMenuView(PotTypeScrollElmnts* nextPotTypeScrEl, int unlNextPotTypePrice);
+    void SetProductTextInPotMenu(PotTypeScrollElmnts* potTypeScrollElmnts, int potLVL);
+    void SetUpgrBtnPrice(PotTypeScrollElmnts* potTypeScrEl);
+    void SetStateForUnlockPotBtns(PotsMenuItemsElmnts* potsMenuItemsElms, int curCashAmount);
+    void RefreshPotMenuInfoAfterUpgrade();
+    void UnlockPotBtn();
+    void OpenUpgradeBlockPlastBtn() { OpenUpgradeBlockOfType(1); }
+    void OpenUpgradeBlockCerBtn() { OpenUpgradeBlockOfType(2); }
+    void OpenUpgradeBlockSmartBtn() { OpenUpgradeBlockOfType(3); }
+    void OpenUpgradeBlockAirBtn() { OpenUpgradeBlockOfType(4); }
+    void OpenUpgradeBlockUltraBtn() { OpenUpgradeBlockOfType(5); }
+    void OpenUpgradeBlock(PotTypeScrollElmnts* curPotTypeScrElms);
+    void BuyUpdatePotForCash();
+    void BuyUpdatePotUpgrTool();
+    void BuyRepair();
+    void _UpgradePot(int _potLvl);
+    void SetRepairMenuView();
+    void RecoverRepairMenuView();
+    void UnlockPotForOldUsers(const std::string& potName, int potLvl, int potType);
+    // The pot-menu fields and operations, for scripts; called from the folder's front door.
+    static void RegisterPotMenu();
+
+private:
+    PotsMenuItemsElmnts* CurPotMenu() const;
+    PotTypeScrollElmnts* RowOfType(int type) const;
+    void OpenUpgradeBlockOfType(int type);
+    // Shows the slot's pot and picture, the next empty place and, when off, its lamp.
+    void ShowBoughtPot(int slot, int type, bool emptyLampImage);
+
+public:
+    // ---- end of the pot types menu ----
 
     // ---- The equipment managers and the room energy balance (EnergyBalance.cpp) ----
     engine::Ref<WaterPompsManager> pompsManager;

@@ -8,6 +8,7 @@
 #include "growroom/MaxFontSizeChange.h"
 #include "growroom/PotClicks.h"
 #include "growroom/PotInfo.h"
+#include "growroom/PotPlacesScript.h"
 #include "platform/core/world.h"
 #include "platform/save/prefs.h"
 #include "platform/ui/tools.h"
@@ -96,6 +97,8 @@ void AddPotPanelObjects(RoomContext& ctx) {
     World::CreateObject("UnlimitedWaterMark", ui)->AddComponent<MaxFontSizeChange>()->infinity = infinity;
     Board(potPanel, {560, 220});
     buttons->PotPanel = Hidden(potPanel);
+    // A pot menu that opens hides it.
+    hub->potPanels = potPanel;
 
     // The seed panel: children 1 to 5 the seed buttons, then back.
     Object* seeds = Panel(ui, "SeedsUIPanel", 31);
@@ -143,6 +146,11 @@ void AddPotPanelObjects(RoomContext& ctx) {
         AddSkipTutorOffer(ui);
 
     for (int slot = 0; slot < 5; ++slot) {
+        if (Object* place = hub->potsPlacesGOArr[static_cast<std::size_t>(slot)].Get()) {
+            auto* offer = place->AddComponent<PotPlacesScript>();
+            offer->potPlaceNum = slot + 1;
+            offer->inGameButtons = buttons;
+        }
         PotInfo* info = hub->PotInfoOfSlot(slot);
         if (!info) continue;
         auto* clicks = info->gameObject()->AddComponent<PotClicks>();

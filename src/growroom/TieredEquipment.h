@@ -96,6 +96,10 @@ const KindTraits& PompKind();
 const KindTraits& ElShieldKind();
 const KindTraits& CondKind();
 const KindTraits& VentKind();
+// Pot types: the model is the slot's own type key (1..5), the five types share their border
+// levels (5 per type, 0..25), and their prices and menu belong to the room hub; the unlock
+// prices follow the district (1 or 2).
+const KindTraits& PotKind();
 
 // Figures by model and leaves.
 int LampGrowBonus(int model, int leaves);  // per cent

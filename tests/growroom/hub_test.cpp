@@ -5,6 +5,7 @@
 #include "growroom/StashManager.h"
 #include "growroom_fixture.h"
 #include "platform/ui/tools.h"
+#include "platform/ui/tween.h"
 
 using engine::Prefs;
 
@@ -24,7 +25,12 @@ protected:
     engine::Object* Menu(int n) const { return hub->menuForPotsController->MenuOfSlot(n); }
     bool MenuShown(int n) const {
         auto* view = Menu(n)->GetComponent<PotsMenuItemsElmnts>();
-        return view->curMenu_PT && view->curMenu_PT->activeInHierarchy();
+        // Shown and not playing its closing tween.
+        engine::UIPlayTween* pt = view->curMenu_PT.Get();
+        if (!pt || !pt->gameObject()->activeInHierarchy()) return false;
+        for (engine::UITweener* t : pt->Tweens())
+            if (!t->IsForward()) return false;
+        return true;
     }
 };
 
