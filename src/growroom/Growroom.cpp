@@ -13,6 +13,7 @@
 #include "growroom/ElectricShieldManager.h"
 #include "growroom/EquipmentObjects.h"
 #include "growroom/FertilizerController.h"
+#include "growroom/FreeBoostObject.h"
 #include "growroom/GlowRotation.h"
 #include "growroom/GrowroomRecords.h"
 #include "growroom/HarvetWeed.h"
@@ -38,6 +39,7 @@
 #include "growroom/RoomItemsClicks.h"
 #include "growroom/SeedsPanelManagerDistr1.h"
 #include "growroom/SeedsPanelManagerDistr2.h"
+#include "growroom/SeedsUIManager.h"
 #include "growroom/ShopTabObjects.h"
 #include "growroom/SmellManager.h"
 #include "growroom/StashManager.h"
@@ -262,6 +264,11 @@ void RegisterGrowroom() {
     Repair::Register();
     MenuForPotsController::Register();
     PotsMenuItemsElmnts::Register();
+    PotTypeScrollElmnts::Register();
+    SeedsUIManager::Register();
+    PotPlacesScript::Register();
+    FreeBoostObject::Register();
+    InfoClickManager::RegisterPotMenu();
     PotTypeScrollElmnts::Register();
     PotPlacesScript::Register();
     InfoClickManager::RegisterPotMenu();

@@ -495,6 +495,15 @@ void InGameButtons::LightningGrow() {
     Hide(WaterAndPowerUIPanel.Get());
 }
 
+void InGameButtons::ActivateWaterandPower() {
+    CallLater("ActivateWaterandPower", 0.3, [this] {
+        engine::Object* panel = WaterAndPowerUIPanel.Get();
+        if (!panel) return;
+        engine::UiShow(panel);
+        if (Globals::TutorialStage == 10) panel->localPosition.x += 3;
+    });
+}
+
 void InGameButtons::Register() {
     using engine::Bindings;
     Bindings::Field<&InGameButtons::SeedsUIPanel>("SeedsUIPanel");
@@ -525,6 +534,7 @@ void InGameButtons::Register() {
     Bindings::Method<&InGameButtons::MiracleGrowBag>("MiracleGrowBag");
     Bindings::Method<&InGameButtons::IncreaseStashYield>("IncreaseStashYield");
     Bindings::Method<&InGameButtons::LightningGrow>("LightningGrow");
+    Bindings::Method<&InGameButtons::ActivateWaterandPower>("ActivateWaterandPower");
     Bindings::Method<&InGameButtons::GoToShop>("GoToShop");
     Bindings::Method<&InGameButtons::GoToSecurity>("GoToSecurity");
     Bindings::Method<&InGameButtons::LeaveShop>("LeaveShop");

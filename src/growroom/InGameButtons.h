@@ -77,6 +77,8 @@ public:
     void IncreaseStashYield();
     // The older boost: +0.01 to the pot's unused lightning value.
     void LightningGrow();
+    // 0.3 s later shows the water-and-boost panel, 3 units to the right at tutorial stage 10.
+    void ActivateWaterandPower();
 
     // The sum of the district's seed counts.
     static int SeedTotal();

@@ -3,20 +3,24 @@
 #include <string>
 
 #include "growroom/FertilizerController.h"
+#include "growroom/FreeBoostObject.h"
 #include "growroom/InGameButtons.h"
 #include "growroom/InfoClickManager.h"
 #include "growroom/MaxFontSizeChange.h"
 #include "growroom/PotClicks.h"
 #include "growroom/PotInfo.h"
 #include "growroom/PotPlacesScript.h"
+#include "growroom/SeedsUIManager.h"
 #include "platform/core/world.h"
 #include "platform/save/prefs.h"
 #include "platform/ui/tools.h"
 #include "platform/ui/ui.h"
+#include "shell/AmountsManager.h"
 #include "shell/RoomContext.h"
 #include "shell/ScreenMessageCtrl.h"
 #include "shell/ShellStyle.h"
 #include "shell/TextsHolder.h"
+#include "shell/UIAtlasesHolder.h"
 #include "shell/UIHelpers.h"
 
 namespace {
@@ -85,8 +89,8 @@ void AddPotPanelObjects(RoomContext& ctx) {
     // The action panel: 0 a hint, 1 the main button, 2 the boost button, 3 the close button.
     Object* potPanel = Panel(ui, "PotPanel", 30);
     engine::MakeLabel(potPanel, "Hint", "", {0, 130}, {500, 40}, 26, 1);
-    LabelledButton(potPanel, "SeedsPotPanel", "seeds", {-150, 0}, {150, 150}, buttons, "PotPanelChoise", {0},
-                   TextsHolder::waterText, true);
+    auto* mainButton = LabelledButton(potPanel, "SeedsPotPanel", "seeds", {-150, 0}, {150, 150}, buttons,
+                                      "PotPanelChoise", {0}, TextsHolder::waterText, true);
     LabelledButton(potPanel, "Power", "Power1", {20, 0}, {150, 150}, buttons, "PotPanelChoise", {1}, "Boost");
     auto* close = engine::MakeButton(potPanel, "CloseBtn", "ButtonGrey", {190, 0}, {100, 100}, buttons,
                                      "CloseMenus", {}, 2);
@@ -113,16 +117,28 @@ void AddPotPanelObjects(RoomContext& ctx) {
         engine::MakeButton(seeds, "BackBtn", "ButtonGrey", {420, 10}, {120, 100}, buttons, "Back", {}, 2);
     engine::MakeLabel(back->gameObject(), "Label", "Back", {0, 0}, {120, 100}, 30, 3)->color = shell::kPaper;
     buttons->SeedsUIPanel = Hidden(seeds);
-    buttons->SeedsUI = Hidden(World::CreateObject("SeedsUI", ui));
+    // The older seed row, laid out around the current pot by a scene control.
+    Object* seedsUI = World::CreateObject("SeedsUI", ui);
+    auto* seedRow = seedsUI->AddComponent<SeedsUIManager>();
+    for (int k = 1; k <= 5; ++k)
+        seedRow->seedsButtons[static_cast<std::size_t>(k - 1)] =
+            engine::MakeButton(seedsUI, "SeedBag" + std::to_string(k), "IconSeed" + std::to_string(k),
+                               {-400.0f + 160.0f * (k - 1), 0}, {120, 120}, buttons,
+                               "SeedType" + std::to_string(k), {}, 2)
+                ->gameObject();
+    seedRow->RemoveAndClose = engine::MakeButton(seedsUI, "RemoveAndClose", "ButtonGrey", {420, 0},
+                                                 {100, 100}, buttons, "CloseMenus", {}, 2)
+                                  ->gameObject();
+    buttons->SeedsUI = Hidden(seedsUI);
 
     // The water-and-boost panel: instant grow, common fertiliser, back and close.
     Object* power = Panel(ui, "WaterAndPowerUIPanel", 31);
     Board(power, {1000, 240});
     power->tag = "PowerUI";
-    LabelledButton(power, "InstantGrow", "Power3", {-380, 10}, {150, 150}, buttons, "MiracleGrowBag", {},
-                   "Grow");
-    LabelledButton(power, "CommonFert", "Power1", {-200, 10}, {150, 150}, buttons, "IncreaseStashYield", {},
-                   "+50%");
+    auto* instantGrow = LabelledButton(power, "InstantGrow", "Power3", {-380, 10}, {150, 150}, buttons,
+                                       "MiracleGrowBag", {}, "Grow");
+    auto* commonFert = LabelledButton(power, "CommonFert", "Power1", {-200, 10}, {150, 150}, buttons,
+                                      "IncreaseStashYield", {}, "+50%");
     auto* fert =
         LabelledButton(power, "StrainFert", "Power4", {100, 10}, {150, 150}, nullptr, "", {}, "+100%");
     auto* fertCtrl = fert->gameObject()->AddComponent<FertilizerController>();
@@ -138,7 +154,31 @@ void AddPotPanelObjects(RoomContext& ctx) {
     auto* pClose = engine::MakeButton(power, "CloseBtn", "ButtonGrey", {300, 10}, {100, 100}, buttons,
                                       "CloseMenus", {}, 2);
     engine::MakeLabel(pClose->gameObject(), "Label", "X", {0, 0}, {100, 100}, 44, 3)->color = shell::kPaper;
+    // A notice of a boost given for free, fading in when shown.
+    auto* freeBoost = engine::MakeLabel(power, "FreeBoost", "Free boost!", {0, 150}, {400, 50}, 32, 3);
+    freeBoost->color = shell::kInk;
+    auto* fade = freeBoost->gameObject()->AddComponent<engine::TweenAlpha>();
+    fade->from = 0;
+    fade->to = 1;
+    fade->duration = 0.5f;
+    fade->enabled = false;
+    freeBoost->gameObject()->AddComponent<FreeBoostObject>()->myTA = fade;
+    Hidden(freeBoost->gameObject());
     buttons->WaterAndPowerUIPanel = Hidden(power);
+
+    // The panels' counters, kept up every fixed step while their panel is shown.
+    auto* amounts = World::CreateObject("AmountsManager")->AddComponent<AmountsManager>();
+    amounts->uiAtlasesHolder = ctx.uiAtlasesHolder;
+    amounts->potPanelsGO = potPanel;
+    amounts->powerPanelsGO = power;
+    auto count = [](engine::UIButton* b, const char* name) {
+        auto* t = engine::MakeText(b->gameObject(), name, "", {48, 52}, {90, 44}, 30, 4);
+        t->color = shell::kInk;
+        return t;
+    };
+    amounts->waterAmount = count(mainButton, "waterAmount");
+    amounts->Power3 = count(instantGrow, "Power3");
+    amounts->Power1 = count(commonFert, "Power1");
     buttons->bannerPopup = Hidden(World::CreateObject("bannerPopup", ui));
 
     if (ctx.district == 1 && engine::Prefs::GetInt("FirstPlay", 0) == 0 &&

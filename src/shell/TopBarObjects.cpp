@@ -10,7 +10,6 @@
 #include "platform/media/animation.h"
 #include "platform/save/prefs.h"
 #include "platform/ui/ui.h"
-#include "shell/AmountsManager.h"
 #include "shell/CongratulationText.h"
 #include "shell/DeviceServices.h"
 #include "shell/GameUITextsCtrl.h"
@@ -299,8 +298,6 @@ void AddTopBarAndMessages(RoomContext& ctx) {
 
     if (growRoom) {
         AddCounterSprites(ctx);
-        auto* amounts = World::CreateObject("AmountsManager")->AddComponent<AmountsManager>();
-        amounts->uiAtlasesHolder = ctx.uiAtlasesHolder;
     }
 
     AddCongratulationPopup(ui, ctx, progress, tutor);
