@@ -1,10 +1,21 @@
 #include "bakery/Bakery.h"
 
+#include "bakery/ApplianceCtrl.h"
+#include "bakery/ConditionerControllerDistr3.h"
 #include "bakery/CustomersCtrl.h"
 #include "bakery/CustomersObjects.h"
+#include "bakery/ElectricShieldMngrDistr3.h"
+#include "bakery/ExhaustHoodController.h"
 #include "bakery/ExhaustHoodsMenuItemsElmnts.h"
+#include "bakery/FridgeController.h"
+#include "bakery/KitchenObjects.h"
+#include "bakery/OnClick.h"
+#include "bakery/OvensController.h"
 #include "bakery/OvensMenuItemsElmnts.h"
+#include "bakery/PansController.h"
 #include "bakery/PansMenuItemsElmnts.h"
+#include "bakery/RepairItemsCtrl.h"
+#include "bakery/RoomItemsClicksDistr3.h"
 #include "bakery/ShopGasPanelCtrl.h"
 #include "bakery/ShopIngrPanelCtrl.h"
 #include "bakery/ShopRecipesPanelCtrl.h"
@@ -20,8 +31,18 @@ void RegisterBakery() {
     OvensMenuItemsElmnts::Register();
     PansMenuItemsElmnts::Register();
     ExhaustHoodsMenuItemsElmnts::Register();
+    OvensController::Register();
+    PansController::Register();
+    FridgeController::Register();
+    ExhaustHoodController::Register();
+    ConditionerControllerDistr3::Register();
+    ElectricShieldMngrDistr3::Register();
+    RepairItemsCtrl::Register();
+    RoomItemsClicksDistr3::Register();
+    OnClick::Register();
 }
 
 void AddBakeryObjects(RoomContext& ctx) {
+    AddKitchenObjects(ctx);
     AddCustomersObjects(ctx);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The bakery's saved records: a walk-in person and a company, each with its reputation.
-// Kept as JSON texts in preference strings ("CustomPersData", "CustomCompData"); scripts
-// reach them as "CustomersPersCtrl.customerArr[3].Reput".
+// The bakery's saved records: an oven and a pan of a station, a walk-in person and a
+// company. Kept as JSON texts in preference strings ("OvensData", "PansData",
+// "CustomPersData", "CustomCompData"); scripts reach them as
+// "CustomersPersCtrl.customerArr[3].Reput" or "OvensController.OvensArr[0].ovenLvl".
 #include <string>
 
 #include "platform/core/reflect.h"
@@ -57,5 +58,42 @@ struct CustomerComp {
         engine::reflect::AddMember(t, "name", &CustomerComp::name);
         t.members.push_back({"Reput", bakery_detail::ReputType(),
                              [](void* p) -> void* { return &static_cast<CustomerComp*>(p)->reput; }});
+    }
+};
+
+// One station's oven: level (1000 = no oven), wear timer, broken flag and the product in it.
+struct Oven {
+    int ovenLvl = 1000;
+    float ovenWorkTime = 0;
+    bool needRepair = false;
+    bool isProdInCurOven = false;
+    int bakingProdID = 0;
+    float bakingTime = 0;
+
+    static constexpr auto Fields() {
+        return engine::RecordFields(engine::Field("ovenLvl", &Oven::ovenLvl),
+                                    engine::Field("ovenWorkTime", &Oven::ovenWorkTime),
+                                    engine::Field("needRepair", &Oven::needRepair),
+                                    engine::Field("isProdInCurOven", &Oven::isProdInCurOven),
+                                    engine::Field("bakingProdID", &Oven::bakingProdID),
+                                    engine::Field("bakingTime", &Oven::bakingTime));
+    }
+};
+
+// One station's pan: level (1000 = no pan) and the batch in it; usedEnergy is kept in the
+// stored form and never read.
+struct PanObj {
+    int panLvl = 1000;
+    int usedEnergy = 0;
+    bool isProdInCurPan = false;
+    int preparedProdID = 0;
+    float preparTime = 0;
+
+    static constexpr auto Fields() {
+        return engine::RecordFields(engine::Field("panLvl", &PanObj::panLvl),
+                                    engine::Field("usedEnergy", &PanObj::usedEnergy),
+                                    engine::Field("isProdInCurPan", &PanObj::isProdInCurPan),
+                                    engine::Field("preparedProdID", &PanObj::preparedProdID),
+                                    engine::Field("preparTime", &PanObj::preparTime));
     }
 };

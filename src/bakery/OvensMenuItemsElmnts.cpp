@@ -1,5 +1,5 @@
 #include "bakery/OvensMenuItemsElmnts.h"
 
 void OvensMenuItemsElmnts::Register() {
-    RegisterStationMenuView<OvensMenuItemsElmnts>();
+    RegisterStationMenuView<OvensMenuItemsElmnts>("ovensMenuItemsGOArr", "ovenItemNameArr");
 }

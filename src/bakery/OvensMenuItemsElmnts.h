@@ -1,5 +1,5 @@
 #pragma once
-// The oven menu's view of the bakery; its close is the stations' shared one.
+// The oven menu's view: the stations' shared view (its own columns come with the ovens' menu).
 #include "bakery/StationMenuView.h"
 
 class OvensMenuItemsElmnts : public StationMenuView {

@@ -1,5 +1,5 @@
 #include "bakery/PansMenuItemsElmnts.h"
 
 void PansMenuItemsElmnts::Register() {
-    RegisterStationMenuView<PansMenuItemsElmnts>();
+    RegisterStationMenuView<PansMenuItemsElmnts>("pansMenuItemsGOArr", "panItemNameArr");
 }

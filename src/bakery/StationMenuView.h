@@ -1,34 +1,20 @@
 #pragma once
-// What the bakery's station menus (ovens, pans, exhaust hoods) share: the panel's and the
-// dark background's play-tweens, and the close that clears the UI flags, plays both tweens
-// backwards and switches the menu off once they have run.
-#include "platform/core/object.h"
+// What the bakery's station menus (ovens, pans, exhaust hoods) share: the equipment menu
+// view of the grow room with 0-based models (model t shows leaf list t). Opening (when its
+// object is shown) sets the UI flags and plays the panel's and the dark background's
+// tweens forward; the close clears the flags, plays both backwards and switches the menu
+// off once they have run.
+#include "growroom/EquipmentMenuView.h"
 
-namespace engine {
-class UIPlayTween;
-}
-
-class StationMenuView : public engine::Behaviour {
-    KV_CLASS(StationMenuView)
+class StationMenuView : public EquipmentMenuView {
+    KV_SUBCLASS(StationMenuView, EquipmentMenuView)
 public:
-    engine::Ref<engine::UIPlayTween> curMenu_PT;
-    engine::Ref<engine::UIPlayTween> bgBlackSprite_PT;
-    float tweenScaleDuration = 0.25f;
-
-    void CloseMenu();
+    const ViewTraits& Traits() const override;
 };
 
-// Registers the shared members under the view class's own name.
+// Registers the shared members under the view class's own name, with the rows and their
+// name labels under the kind's names ("exHoodsMenuItemsGOArr", "exHoodItemNameArr").
 template <class View>
-void RegisterStationMenuView();
-
-#include "platform/core/bindings.h"
-
-template <class View>
-void RegisterStationMenuView() {
-    using engine::Bindings;
-    Bindings::FieldOf<View, &StationMenuView::curMenu_PT>("curMenu_PT");
-    Bindings::FieldOf<View, &StationMenuView::bgBlackSprite_PT>("bgBlackSprite_PT");
-    Bindings::FieldOf<View, &StationMenuView::tweenScaleDuration>("tweenScaleDuration");
-    Bindings::MethodOf<View, &StationMenuView::CloseMenu>("CloseMenu");
+void RegisterStationMenuView(std::string_view rowsName, std::string_view namesName) {
+    RegisterMenuView<View>(rowsName, namesName);
 }

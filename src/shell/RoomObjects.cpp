@@ -57,7 +57,9 @@ void AddRoomFrame(RoomContext& ctx) {
     ctx.uiRoot = engine::MakeUiRoot("UI Root")->gameObject();
     ctx.room = World::CreateObject("Room");
     const std::string background = "RoomBackground" + std::to_string(ctx.district);
-    if (!IsGrowRoom(ctx)) {
+    // The bakery's kitchen spans the same door-to-table width as a grow room; its stations
+    // come through the bakery's door.
+    if (!IsGrowRoom(ctx) && ctx.district != 3) {
         engine::MakeWorldSprite(ctx.room, "Background", background, {0, 0, 5}, {30, 10.5f}, -100);
         return;
     }
