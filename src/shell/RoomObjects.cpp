@@ -32,6 +32,12 @@ UIAtlasesHolder* MakeAtlases(int district) {
                                  "PotAir" + d, "PotUltra" + d,   "Lamp0",          "Lamp1",
                                  "Lamp2",      "Lamp3",          "Lamp4",          "Lamp5"};
     atlas->UIAtlasList = {"seeds", "seedsGrey", "water", "waterGrey", "boost", "cash", "level"};
+    // The pot panels' seed, strain and boost pictures, each with its grey form.
+    for (std::string name : {"IconSeed1", "IconSeed2", "IconSeed3", "IconSeed4", "IconSeed5", "Sour Diesel",
+                             "Lemon Skunk", "Bubble Gum", "Sensi Star", "Purple Haze", "Power1", "Power2"}) {
+        atlas->UIAtlasList.push_back(name);
+        atlas->UIAtlasList.push_back(name + "Grey");
+    }
     atlas->backgroundAtlasList = {"Sun"};
     return atlas;
 }
