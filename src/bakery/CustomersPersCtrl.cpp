@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/save/json_record.h"
 #include "platform/save/prefs.h"
+#include "platform/script/event_registry.h"
 #include "shell/Globals.h"
 #include "shell/RemoteValues.h"
 
@@ -62,4 +63,5 @@ void CustomersPersCtrl::Register() {
     Bindings::Field<&C::persContainerGO>("persContainerGO");
     Bindings::Method<&C::LoadCustomersInfo>("LoadCustomersInfo");
     Bindings::Method<&C::AllowArriveCustomer>("AllowArriveCustomer");
+    engine::Events::Register("CustomersPersCtrl.OnChangeLicenseNum", &OnChangeLicenseNum);
 }

@@ -26,6 +26,10 @@ public:
     // The next walk-in may come: the UI-open flags are cleared.
     void AllowArriveCustomer();
 
+    // Raised when a bakery cop visit ends, after it may have changed "License".
+    using ChangeLicenseNumAction = engine::Event;
+    static inline ChangeLicenseNumAction OnChangeLicenseNum;
+
     static constexpr std::string_view kSaveKey = "CustomPersData";
     static void Register();
 };

@@ -11,8 +11,10 @@
 #include "shell/UIHelpers.h"
 #include "trade/CustCollabHistory.h"
 #include "trade/DoorManager.h"
+#include "trade/LicenseCtrl.h"
 #include "trade/NewspaperController.h"
 #include "trade/PhoneDialogs.h"
+#include "trade/PhoneObjects.h"
 #include "trade/PoliceManager.h"
 #include "trade/QuestGenerator.h"
 #include "trade/ReputSwitchTypeBtn.h"
@@ -20,6 +22,7 @@
 #include "trade/ReputationController.h"
 #include "trade/ReputationCtrlD3.h"
 #include "trade/ReputationScreen.h"
+#include "trade/SecurityPanelManager.h"
 #include "trade/TheyComeKnocking.h"
 #include "trade/WhoIsInManager.h"
 
@@ -37,6 +40,8 @@ void RegisterTrade() {
     DoorManager::Register();
     PoliceManager::Register();
     WhoIsInManager::Register();
+    SecurityPanelManager::Register();
+    LicenseCtrl::Register();
 }
 
 namespace {
@@ -206,6 +211,7 @@ void AddBakeryReputation(RoomContext& ctx) {
 
 void AddTradeObjects(RoomContext& ctx) {
     if (ctx.scene != RoomContext::Scene::District || !ctx.uiRoot) return;
+    trade::AddDeskObjects(ctx);
     if (ctx.district == 3) {
         AddBakeryReputation(ctx);
         return;
