@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -143,4 +145,48 @@ TEST_F(UiTest, PanelAlphaFadesTheWidgetsUnderIt) {
     EXPECT_FLOAT_EQ(panel->alpha, 0.5f);
     EXPECT_FLOAT_EQ(s->FinalAlpha(), 0.25f);
     EXPECT_FLOAT_EQ(s->alpha(), 0.5f);
+}
+
+namespace {
+// A tween that calls back from its updates, to change the room in the middle of a walk.
+class CallbackTween : public UITweener {
+    KV_CLASS(CallbackTween)
+public:
+    std::function<void(bool)> onUpdate;
+
+protected:
+    void OnUpdate(float, bool finished) override {
+        if (onUpdate) onUpdate(finished);
+    }
+};
+}  // namespace
+
+// Only tweens of active objects advance; a tween shown by an earlier tween's update in the
+// same frame advances in that frame, one hidden by it does not, and one shown later runs
+// from where it stood.
+TEST_F(UiTest, TweensOfObjectsShownOrHiddenMidFrame) {
+    auto* first = World::CreateObject("First")->AddComponent<CallbackTween>();
+    Object* shown = World::CreateObject("Shown");
+    Object* hidden = World::CreateObject("Hidden");
+    Object* later = World::CreateObject("Later");
+    shown->SetActive(false);
+    later->SetActive(false);
+    auto* onShown = shown->AddComponent<TweenPosition>();
+    auto* onHidden = hidden->AddComponent<TweenPosition>();
+    auto* onLater = later->AddComponent<TweenPosition>();
+    for (TweenPosition* t : {onShown, onHidden, onLater}) t->to = {100, 0, 0};
+    first->onUpdate = [&](bool) {
+        shown->SetActive(true);
+        hidden->SetActive(false);
+    };
+    Frames(1);
+    EXPECT_GT(onShown->tweenFactor(), 0);
+    EXPECT_EQ(onHidden->tweenFactor(), 0);
+    EXPECT_EQ(onLater->tweenFactor(), 0);
+    first->onUpdate = nullptr;
+    later->SetActive(true);
+    World::Destroy(onShown->gameObject());
+    Frames(30);
+    EXPECT_NEAR(onLater->tweenFactor(), 0.5f, 0.02f);
+    EXPECT_EQ(onHidden->tweenFactor(), 0);
 }

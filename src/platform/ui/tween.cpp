@@ -32,13 +32,49 @@ float Ease(UITweener::Method m, float f) {
     }
 }
 
+// The tweens of active objects, in construction order, and a count of its changes.
+struct AwakeTweens {
+    std::vector<UITweener*> list;
+    std::uint64_t changes = 0;
+    std::uint64_t nextOrder = 1;
+};
+AwakeTweens& Awake() {
+    static auto* a = new AwakeTweens();
+    return *a;
+}
+bool OrderLess(const UITweener* t, std::uint64_t order) {
+    return t->ConstructionOrder() < order;
+}
+
 }  // namespace
 
-UITweener::UITweener() {
+UITweener::UITweener() : order_(Awake().nextOrder++) {
     Registry<UITweener>::Add(this);
 }
 UITweener::~UITweener() {
+    Sleep();
     Registry<UITweener>::Remove(this);
+}
+
+void UITweener::OnEnable() {
+    if (awake_) return;
+    awake_ = true;
+    auto& a = Awake();
+    a.list.insert(std::lower_bound(a.list.begin(), a.list.end(), order_, OrderLess), this);
+    ++a.changes;
+}
+
+void UITweener::OnDisable() {
+    Sleep();
+}
+
+void UITweener::Sleep() {
+    if (!awake_) return;
+    awake_ = false;
+    auto& a = Awake();
+    auto it = std::lower_bound(a.list.begin(), a.list.end(), order_, OrderLess);
+    if (it != a.list.end() && *it == this) a.list.erase(it);
+    ++a.changes;
 }
 
 UITweener* UITweener::current() {
@@ -108,30 +144,28 @@ void UITweener::Advance(float delta) {
 }
 
 void AdvanceTweens() {
-    // A copy of the list: completion handlers may create or remove tweens. Its buffer is
-    // kept between frames (a steady frame allocates nothing); a nested call gets its own.
-    // Members are freed only at the end of a frame, so a copied pointer is checked against
-    // the list only when some tween was removed during the walk.
-    static std::vector<UITweener*> kept;
-    static bool inUse = false;
-    std::vector<UITweener*> own;
-    std::vector<UITweener*>& list = inUse ? own : kept;
-    const bool outer = !inUse;
-    inUse = true;
-    list.assign(Registry<UITweener>::List().begin(), Registry<UITweener>::List().end());
-    struct Done {
-        bool outer;
-        ~Done() {
-            if (outer) inUse = false;
+    // Walks the awake tweens in construction order by a cursor, so that completion handlers
+    // may show, hide, create or destroy tweens meanwhile: a tween woken during the walk is
+    // reached if it comes after the cursor, one that sleeps or goes is not, and tweens
+    // made during the walk wait for the next frame. Nothing is copied.
+    auto& a = Awake();
+    const std::uint64_t limit = a.nextOrder;
+    const float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
+    std::size_t i = 0;
+    std::uint64_t next = 0;  // the construction order the cursor stands at
+    std::uint64_t seen = a.changes;
+    for (;;) {
+        if (a.changes != seen) {
+            // The list changed under the cursor: find its place again.
+            seen = a.changes;
+            i = static_cast<std::size_t>(std::lower_bound(a.list.begin(), a.list.end(), next, OrderLess) -
+                                         a.list.begin());
         }
-    } done{outer};
-    const unsigned long long removals = Registry<UITweener>::Removals();
-    float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
-    for (UITweener* t : list) {
-        if (Registry<UITweener>::Removals() != removals) {
-            const auto& live = Registry<UITweener>::List();
-            if (std::find(live.begin(), live.end(), t) == live.end()) continue;
-        }
+        if (i >= a.list.size()) break;
+        UITweener* t = a.list[i];
+        if (t->ConstructionOrder() >= limit) break;
+        ++i;
+        next = t->ConstructionOrder() + 1;
         if (t->IsDead() || !t->enabled || !t->gameObject() || !t->gameObject()->activeInHierarchy()) continue;
         t->Advance(t->ignoreTimeScale ? unscaled : scaled);
     }

@@ -5,6 +5,7 @@
 // Play forward runs the factor toward 1, backward toward 0. Styles: once (stops at the end,
 // then runs its completion list), loop (starts over), ping-pong (turns around). A new tween
 // is enabled and plays forward from 0 after `delay`, as the scene placed it.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -51,10 +52,20 @@ public:
     // The tween whose completion list runs now, or null.
     static UITweener* current();
 
+    // The animate phase walks only the tweens whose object is active, in construction
+    // order: a tween joins that walk when its object becomes active and leaves it when the
+    // object stops being active or the tween is destroyed.
+    void OnEnable() override;
+    void OnDisable() override;
+    std::uint64_t ConstructionOrder() const { return order_; }
+
 protected:
     virtual void OnUpdate(float value, bool finished) = 0;
 
 private:
+    void Sleep();
+    std::uint64_t order_ = 0;
+    bool awake_ = false;
     double factor_ = 0;
     bool forward_ = true;
     bool begun_ = false;
