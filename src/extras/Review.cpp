@@ -22,6 +22,12 @@ void SetPanel(const engine::Ref<engine::Object>& ref, bool show) {
     if (engine::Object* o = ref.Get(); o && !o->IsDestroying()) engine::UITools::SetActive(o, show);
 }
 
+// Read every fixed step.
+const engine::PrefKey& RatedKey() {
+    static const engine::PrefKey key{std::string(Review::kIsRateBtnPressedKey)};
+    return key;
+}
+
 }  // namespace
 
 void Review::OnStart() {
@@ -35,7 +41,7 @@ bool Review::SomethingOpen() const {
 }
 
 void Review::OnFixedStep() {
-    if (Globals::TutorialStage != 100 || Prefs::HasKey(kIsRateBtnPressedKey)) return;
+    if (Globals::TutorialStage != 100 || Prefs::HasKey(RatedKey())) return;
     if (timersecond >= kShown) timersecond = 0;
     timersecond += engine::Time::fixedDeltaTime();
     if (timersecond >= kPromptAt && SomethingOpen()) {
@@ -66,7 +72,7 @@ engine::Routine Review::Show() {
     SaveWaitForReviewTime();
     engine::Time::SetTimeScale(0);
     Globals::FreezeCam = 1;
-    Prefs::SetInt(kIsRateBtnPressedKey, 1);
+    Prefs::SetInt(RatedKey(), 1);
 }
 
 void Review::SaveWaitForReviewTime() {

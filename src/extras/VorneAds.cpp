@@ -18,6 +18,12 @@ using engine::Services;
 
 namespace {
 
+// Read every fixed step.
+const engine::PrefKey& RemoveAdsKey() {
+    static const engine::PrefKey key{std::string(VorneAds::kRemoveAdsKey)};
+    return key;
+}
+
 bool AdsReady() {
     engine::AdsService& ads = Services::Ads();
     return ads.IsSupported() && ads.IsInitialized();
@@ -50,7 +56,7 @@ engine::Routine VorneAds::SetUp() {
 }
 
 void VorneAds::OnFixedStep() {
-    if (Prefs::GetInt(kRemoveAdsKey, 0) != 1 && Globals::TutorialStage == 100 &&
+    if (Prefs::GetInt(RemoveAdsKey(), 0) != 1 && Globals::TutorialStage == 100 &&
         CalcAdShowingTime::allowToShowNonRewAd)
         ShowInterstitial();
     if (RewardedAdsReady) {
@@ -75,7 +81,7 @@ void VorneAds::ShowRewardedAdForCop() {
 
 // The gate is used up whether or not an ad was there to show.
 void VorneAds::ShowInterstitial() {
-    if (Prefs::GetInt(kRemoveAdsKey, 0) != 1 && InterstitialAdsReady)
+    if (Prefs::GetInt(RemoveAdsKey(), 0) != 1 && InterstitialAdsReady)
         Show(interstitialPlacement, &VorneAds::HandleShowResultNonRewarded);
     CalcAdShowingTime::allowToShowNonRewAd = false;
 }
