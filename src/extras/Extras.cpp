@@ -4,45 +4,34 @@
 #include <vector>
 
 #include "extras/CalcAdShowingTime.h"
+#include "extras/ChainScript.h"
+#include "extras/DecorObjects.h"
+#include "extras/DecorSprites.h"
+#include "extras/EqualizerCtrl.h"
 #include "extras/LeaderBoardController.h"
+#include "extras/MusicLooper.h"
+#include "extras/MusicObjects.h"
+#include "extras/PosterManager.h"
+#include "extras/RecordDeckMenuCtrl.h"
+#include "extras/RecordManager.h"
 #include "extras/Review.h"
 #include "extras/RoomPanelManager.h"
 #include "extras/RoomPanelManagerDistr1.h"
 #include "extras/RoomPanelManagerDistr2.h"
+#include "extras/RoomPanelManagerDistr3.h"
+#include "extras/RoomPanelManagerDistr4.h"
+#include "extras/RoomPanelManagerDistr5.h"
+#include "extras/Rotate.h"
 #include "extras/SendAnalyticsEvent.h"
 #include "extras/ServiceObjects.h"
+#include "extras/TableManager.h"
+#include "extras/TvClick.h"
 #include "extras/VorneAds.h"
 #include "platform/core/world.h"
 #include "shell/RoomContext.h"
 
 using engine::Object;
 using engine::World;
-
-namespace {
-
-std::vector<std::string> Numbered(const std::string& base, int count) {
-    std::vector<std::string> names;
-    for (int i = 0; i < count; ++i) names.push_back(base + std::to_string(i));
-    return names;
-}
-
-// The grow districts' decor tab, on the object the reset sends "ResetAllItems" to.
-Object* AddDecorPanel(int district) {
-    Object* o = World::CreateObject("roomPanelManagerGO");
-    if (district == 1) {
-        auto* decor = o->AddComponent<RoomPanelManagerDistr1>();
-        decor->unselectItemNamesArr = {"Sofa", "WeedBike", "GreenChair", "BoomBox", "Bong", "Flag"};
-        decor->surfboardSpriteArr = Numbered("Surfboard", 11);
-        decor->doormatSpriteArr = Numbered("Doormat", 6);
-    } else {
-        auto* decor = o->AddComponent<RoomPanelManagerDistr2>();
-        decor->unselectItemNamesArr = {"MusicCenter", "Bong1", "Bong2", "Bong3", "Bong4", "Bong5", "Bong6"};
-        decor->doormatSpriteArr = Numbered("Doormat", 6);
-    }
-    return o;
-}
-
-}  // namespace
 
 void RegisterExtras() {
     CalcAdShowingTime::Register();
@@ -53,11 +42,25 @@ void RegisterExtras() {
     RoomPanelManager::Register();
     RoomPanelManagerDistr1::Register();
     RoomPanelManagerDistr2::Register();
+    RoomPanelManagerDistr3::Register();
+    RoomPanelManagerDistr4::Register();
+    RoomPanelManagerDistr5::Register();
+    RecordDeckMenuCtrl::Register();
+    EqualizerCtrl::Register();
+    MusicLooper::Register();
+    RecordManager::Register();
+    TvClick::Register();
+    TableManager::Register();
+    PosterManager::Register();
+    ChainScript::Register();
+    Rotate::Register();
+    RegisterDecorSprites();
 }
 
 void AddExtrasObjects(RoomContext& ctx) {
     if (ctx.scene == RoomContext::Scene::Loader) {
         extras::AddLoaderServices();
+        extras::AddMusicKeeper(ctx);
         return;
     }
     if (ctx.scene == RoomContext::Scene::Map) {
@@ -66,5 +69,6 @@ void AddExtrasObjects(RoomContext& ctx) {
     }
     // The ads wrapper, and the rating prompt that the map button saves before the map loads.
     extras::AddRoomServices(ctx);
-    if (ctx.district == 1 || ctx.district == 2) ctx.roomPanelManager = AddDecorPanel(ctx.district);
+    // The decor, the music and the props; the decor manager receives the reset's message.
+    extras::AddDecorObjects(ctx);
 }

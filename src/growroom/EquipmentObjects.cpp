@@ -177,6 +177,7 @@ void AddSounds(RoomContext& ctx, std::array<TieredEquipmentManager*, 3> managers
     Object* o = World::CreateObject("ItemsSoundsCtrl");
     auto* source = o->AddComponent<engine::AudioSource>();
     auto* sounds = o->AddComponent<ItemsSoundsCtrl>();
+    ctx.itemsSoundsCtrl = sounds;
     sounds->audioSource = source;
     sounds->conditionerSound = "conditioner";
     sounds->elShieldSound = "electric_shield";

@@ -42,11 +42,9 @@ engine::BoxCollider* ColliderOf(engine::UIButton* b) {
     return b->gameObject()->GetComponent<engine::BoxCollider>();
 }
 
-// The room's decor panel, which answers "ResetAllItems"; an empty stand-in until the decor
-// shop of the district is built.
+// The room's decor panel, which answers "ResetAllItems" (built by the room extras).
 Object* DecorPanelObject(const RoomContext& ctx) {
-    if (ctx.roomPanelManager) return ctx.roomPanelManager;
-    return World::CreateObject("roomPanelManagerGO");
+    return ctx.roomPanelManager;
 }
 
 // The fake loading screen over everything, and the room's own buttons it uncovers.

@@ -22,6 +22,7 @@ class InGameButtons;
 class ResetManager;
 class CustomersPersCtrl;
 class CustomersCompCtrl;
+class ItemsSoundsCtrl;
 
 struct RoomContext {
     // The scene being built: the loader, the city map or a district's room.
@@ -58,6 +59,8 @@ struct RoomContext {
     RepairManager* repairManager = nullptr;
     ChoosePanel* shopWindow = nullptr;
     InGameButtons* inGameButtons = nullptr;
+    // The grow room's one-shot equipment sounds (grow districts; null elsewhere).
+    ItemsSoundsCtrl* itemsSoundsCtrl = nullptr;
     ResetManager* resetManager = nullptr;
     // District 3's walk-in persons and companies (null elsewhere).
     CustomersPersCtrl* customersPersCtrl = nullptr;
