@@ -7,6 +7,8 @@
 #include "extras/Review.h"
 #include "extras/SendAnalyticsEvent.h"
 #include "extras/VorneAds.h"
+#include "platform/core/bindings.h"
+#include "platform/core/reflect.h"
 #include "platform/core/world.h"
 #include "platform/services/service_settings.h"
 #include "platform/ui/ui.h"
@@ -69,6 +71,16 @@ Object* BuildReviewPanel(Object* parent, Review* review) {
     return panel;
 }
 
+// A panel the trade's room objects keep in a field, read through the field's registered name
+// ("PhoneDialogs.phoneChatPanel"); empty while the room has no such panel.
+engine::Ref<Object> PanelField(Object* holder, std::string_view qualified) {
+    const engine::Bindings::ValueField* field = engine::Bindings::FindField(qualified);
+    if (!holder || !field || field->type != engine::reflect::TypeOf<engine::Ref<Object>>()) return {};
+    for (const auto& c : holder->components())
+        if (void* p = field->address(*c)) return *static_cast<engine::Ref<Object>*>(p);
+    return {};
+}
+
 }  // namespace
 
 void AddLoaderServices() {
@@ -111,6 +123,10 @@ void AddRoomServices(RoomContext& ctx) {
     review->androidLink = engine::ServiceSettings::GetString(engine::setting::kLinkRateAndroid);
     review->iosLink = engine::ServiceSettings::GetString(engine::setting::kLinkRateIos);
     review->ReviewPanel = BuildReviewPanel(reviewObj, review);
+    // While any of these is open the prompt waits.
+    review->newspaperPanel = PanelField(ctx.newsPaper, "NewspaperController.NewspaperPanel");
+    review->phoneChatPanel = PanelField(ctx.phone, "PhoneDialogs.phoneChatPanel");
+    review->notebookPanel = PanelField(ctx.phone, "PhoneDialogs.NotebookPanel");
     ctx.review = review;
 }
 
