@@ -9,6 +9,7 @@
 #include "platform/ui/ui.h"
 #include "shell/RoomContext.h"
 #include "shell/UIHelpers.h"
+#include "trade/CallListLockPanelsCtrl.h"
 #include "trade/CustCollabHistory.h"
 #include "trade/DoorManager.h"
 #include "trade/LicenseCtrl.h"
@@ -42,6 +43,9 @@ void RegisterTrade() {
     WhoIsInManager::Register();
     SecurityPanelManager::Register();
     LicenseCtrl::Register();
+    QuestGenerator::Register();
+    PhoneDialogs::Register();
+    CallListLockPanelsCtrl::Register();
 }
 
 namespace {

@@ -1,0 +1,81 @@
+#include "trade/CallListLockPanelsCtrl.h"
+
+#include "platform/core/bindings.h"
+#include "platform/core/log.h"
+#include "platform/save/prefs.h"
+#include "platform/ui/ui.h"
+#include "trade/TradeKeys.h"
+
+using engine::Prefs;
+namespace key = trade::key;
+
+namespace {
+constexpr int kBlock2Level = 5;
+constexpr int kBlock3Level = 10;
+const char* TrueFalse(bool b) {
+    return b ? "True" : "False";
+}
+}  // namespace
+
+void CallListLockPanelsCtrl::ReadFlags() {
+    callListBlock2IsUnlocked = Prefs::HasKey(key::kCallListBlock2);
+    callListBlock3IsUnlocked = callListBlock2IsUnlocked && Prefs::HasKey(key::kCallListBlock3);
+}
+
+void CallListLockPanelsCtrl::OnStart() {
+    ReadFlags();
+    engine::Log::Info(std::string("callListBlock2IsUnlocked ") + TrueFalse(callListBlock2IsUnlocked));
+    engine::Log::Info(std::string("callListBlock3IsUnlocked ") + TrueFalse(callListBlock3IsUnlocked));
+}
+
+void CallListLockPanelsCtrl::OnFixedStep() {
+    ReadFlags();
+    const int cash = Prefs::GetInt(key::kCash, 0);
+    const int level = Prefs::GetInt(key::kLevel, 0);
+    if (!callListBlock2IsUnlocked)
+        unlockPanel2BtnIsActive = cash >= unlockCallListBlock2Price && level >= kBlock2Level;
+    if (!callListBlock3IsUnlocked)
+        unlockPanel3BtnIsActive =
+            callListBlock2IsUnlocked && cash >= unlockCallListBlock3Price && level >= kBlock3Level;
+    if (engine::Object* cover = lockPanel_2.Get()) cover->SetActive(!callListBlock2IsUnlocked);
+    if (engine::Object* cover = lockPanel_3.Get()) cover->SetActive(!callListBlock3IsUnlocked);
+    if (engine::UIButton* b = unlockPanel2Btn.Get()) b->isEnabled = unlockPanel2BtnIsActive;
+    if (engine::UIButton* b = unlockPanel3Btn.Get()) b->isEnabled = unlockPanel3BtnIsActive;
+}
+
+void CallListLockPanelsCtrl::Unlock2ndCallListBlock() {
+    ReadFlags();
+    const int cash = Prefs::GetInt(key::kCash, 0);
+    if (cash < unlockCallListBlock2Price || Prefs::GetInt(key::kLevel, 0) < kBlock2Level ||
+        callListBlock2IsUnlocked)
+        return;
+    Prefs::SetInt(key::kCallListBlock2, 1);
+    Prefs::SetInt(key::kCash, cash - unlockCallListBlock2Price);
+}
+
+void CallListLockPanelsCtrl::Unlock3ndCallListBlock() {
+    ReadFlags();
+    const int cash = Prefs::GetInt(key::kCash, 0);
+    if (cash < unlockCallListBlock3Price || Prefs::GetInt(key::kLevel, 0) < kBlock3Level ||
+        callListBlock3IsUnlocked || !callListBlock2IsUnlocked)
+        return;
+    Prefs::SetInt(key::kCallListBlock3, 1);
+    Prefs::SetInt(key::kCash, cash - unlockCallListBlock3Price);
+}
+
+void CallListLockPanelsCtrl::Register() {
+    using C = CallListLockPanelsCtrl;
+    using engine::Bindings;
+    Bindings::Field<&C::unlockCallListBlock2Price>("unlockCallListBlock2Price");
+    Bindings::Field<&C::unlockCallListBlock3Price>("unlockCallListBlock3Price");
+    Bindings::Field<&C::lockPanel_2>("lockPanel_2");
+    Bindings::Field<&C::lockPanel_3>("lockPanel_3");
+    Bindings::Field<&C::unlockPanel2Btn>("unlockPanel2Btn");
+    Bindings::Field<&C::unlockPanel3Btn>("unlockPanel3Btn");
+    Bindings::Static("CallListLockPanelsCtrl.callListBlock2IsUnlocked", &callListBlock2IsUnlocked);
+    Bindings::Static("CallListLockPanelsCtrl.callListBlock3IsUnlocked", &callListBlock3IsUnlocked);
+    Bindings::Field<&C::unlockPanel2BtnIsActive>("unlockPanel2BtnIsActive");
+    Bindings::Field<&C::unlockPanel3BtnIsActive>("unlockPanel3BtnIsActive");
+    Bindings::Method<&C::Unlock2ndCallListBlock>("Unlock2ndCallListBlock");
+    Bindings::Method<&C::Unlock3ndCallListBlock>("Unlock3ndCallListBlock");
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The covers over the call list's places 4-6 and 7-9 and their buy buttons: block 2 for
+// 3000 cash from level 5, block 3 for 5000 cash from level 10 once block 2 is bought.
+#include "platform/core/object.h"
+
+namespace engine {
+class UIButton;
+}
+
+class CallListLockPanelsCtrl : public engine::Behaviour {
+    KV_CLASS(CallListLockPanelsCtrl)
+public:
+    int unlockCallListBlock2Price = 3000;
+    int unlockCallListBlock3Price = 5000;
+    engine::Ref<engine::Object> lockPanel_2, lockPanel_3;
+    engine::Ref<engine::UIButton> unlockPanel2Btn, unlockPanel3Btn;
+    static inline bool callListBlock2IsUnlocked = false;
+    static inline bool callListBlock3IsUnlocked = false;
+    bool unlockPanel2BtnIsActive = false;
+    bool unlockPanel3BtnIsActive = false;
+
+    void OnStart() override;
+    void OnFixedStep() override;
+    void Unlock2ndCallListBlock();
+    void Unlock3ndCallListBlock();
+
+    static void Register();
+
+private:
+    void ReadFlags();
+};
