@@ -437,7 +437,6 @@ void WirePhone(RoomContext& ctx, Desk& desk) {
     NewspaperController* paper = desk.paper;
     paper->infoClickManager = ctx.infoClickManager;
     if (InfoClickManager* hub = ctx.infoClickManager) paper->recordOptionsGO = hub->recordOptionsGO;
-
 }
 
 void FillDesk(RoomContext& ctx) {
