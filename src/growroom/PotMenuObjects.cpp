@@ -123,9 +123,9 @@ PotTypeScrollElmnts* AddRow(Object* grid, PotsMenuItemsElmnts* view, InfoClickMa
     view->upgrWthToolsBtnLblsArr[i] =
         InkLabel(toolContent, "Label", TextsHolder::upgradeText, {-45, 0}, {160, 56}, 26, 5);
     // The tools this type's step costs.
-    engine::MakeSprite(toolContent, "ToolIcon", "UpgradeTool", {60, 0}, {40, 40}, 5);
-    InkLabel(toolContent, "Cost", "x" + std::to_string(tiered::PotKind().ToolCost(r + 1)), {105, 0}, {60, 56},
-             26);
+    engine::MakeSprite(toolContent, "ToolIcon", "UpgradeTool", {55, 0}, {40, 40}, 5);
+    InkLabel(toolContent, "Cost", "x" + std::to_string(tiered::PotKind().ToolCost(r + 1)), {100, 0}, {50, 56},
+             26, 5);
     row->upgradeBtnWithCash_GO = cash;
     row->upgradeBtnWithTool_GO = tool->gameObject();
     row->upgradeBtnsBlock_GO = Hidden(block);
