@@ -201,3 +201,21 @@ TEST_F(GameServiceTest, AScoreArrivingAfterTheMapWasLeftIsDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameServiceTest, OtherPlatformVariantWritesTheBestLoadedScoreOrLogsNone) {
+    EnterMap();
+    Device().signedIn = true;
+    Score(engine::setting::kBoardBestSeller, "77");
+    Prefs::SetInt("BestSeller", 500);
+    boards->GetScoresForIos(Board(engine::setting::kBoardBestSeller) + ":BestSeller," +
+                            Board(engine::setting::kBoardBestGrower) + ":BestGrower");
+    Frames(2);
+    // Written as loaded, not only when higher.
+    EXPECT_EQ(Key("BestSeller"), 77);
+    EXPECT_EQ(Key("BestGrower"), std::nullopt);
+    EXPECT_TRUE(engine::Log::Contains("No scores loaded"));
+}
+
+}  // namespace
