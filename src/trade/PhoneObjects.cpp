@@ -12,7 +12,6 @@
 #include "shell/ScreenMessageCtrl.h"
 #include "shell/ShellStyle.h"
 #include "shell/TextsHolder.h"
-#include "shell/UIBehaviours.h"
 #include "shell/UIHelpers.h"
 #include "trade/CallListLockPanelsCtrl.h"
 #include "trade/DoorManager.h"
@@ -123,7 +122,7 @@ Object* PanelRoot(Object* ui, const std::string& name, int depth) {
 
 // A full-screen dark layer that takes every tap, fading in by its alpha tween.
 Object* DarkLayer(Object* parent, const std::string& name, float alpha) {
-    auto* dark = engine::MakeSprite(parent, name, "DarkBackground", {0, 0}, {1920, 1080}, 0);
+    auto* dark = engine::MakeImage(parent, name, "", {0, 0}, {1920, 1080}, 0);
     dark->color = {0, 0, 0, 1};
     engine::AddCollider(dark->gameObject());
     auto* fade = dark->gameObject()->AddComponent<engine::TweenAlpha>();
@@ -133,14 +132,6 @@ Object* DarkLayer(Object* parent, const std::string& name, float alpha) {
     fade->enabled = false;
     dark->gameObject()->SetActive(false);
     return dark->gameObject();
-}
-
-// The holder of a screen's content, scaled to the window's aspect as the shop window is.
-Object* Scaler(Object* parent) {
-    Object* o = World::CreateObject("Scaler", parent);
-    auto* fit = o->AddComponent<ResizeMenusDependToAspectRatio>();
-    fit->newShopSceneGO = o;
-    return o;
 }
 
 engine::TweenScale* OpenTween(Object* obj, engine::Vec3 from) {
@@ -183,8 +174,7 @@ void BuildNewspaper(RoomContext& ctx, Desk& desk) {
     Object* root = PanelRoot(ctx.uiRoot, "NewspaperUI", kNewspaperDepth);
     paper->newspaperDarkPanel = DarkLayer(root, "newspaperDarkPanel", 0.7f);
 
-    Object* fit = Scaler(root);
-    Object* panel = World::CreateObject("NewspaperPanel", fit);
+    Object* panel = World::CreateObject("NewspaperPanel", root);
     OpenTween(panel, {0.7f, 0.7f, 1});
     auto* sheet = engine::MakeImage(panel, "Sheet", "", {0, 0}, {1560, 920}, 1);
     sheet->color = {0.93f, 0.91f, 0.84f, 1};
@@ -231,7 +221,7 @@ void BuildNewspaper(RoomContext& ctx, Desk& desk) {
     }
 
     // The phone icon at the bottom of the open newspaper, with the call list's fill.
-    Object* bottom = World::CreateObject("botPhoneIconPanel", fit);
+    Object* bottom = World::CreateObject("botPhoneIconPanel", root);
     bottom->localPosition = {0, -390, 0};
     auto* icon = engine::MakeSprite(bottom, "PhoneIcon", "Phone", {-60, 0}, {60, 80}, 4);
     icon->gameObject()->AddComponent<engine::TweenAlpha>()->enabled = false;
@@ -255,8 +245,8 @@ void BuildNotebook(RoomContext& ctx, Desk& desk) {
     PhoneDialogs* phone = desk.phone;
     Object* root = PanelRoot(ctx.uiRoot, "NotebookUI", kNotebookDepth);
     phone->darkNotebookPanel_GO = DarkLayer(root, "darkNotebookPanel_GO", 0.75f);
-    Object* fit = Scaler(root);
-    auto* bigPhone = engine::MakeSprite(fit, "phoneBigNotebookPanel_GO", "Phone", {-720, -40}, {300, 640}, 1);
+    auto* bigPhone =
+        engine::MakeSprite(root, "phoneBigNotebookPanel_GO", "Phone", {-720, -40}, {300, 640}, 1);
     auto* phoneFade = bigPhone->gameObject()->AddComponent<engine::TweenAlpha>();
     phoneFade->from = 0;
     phoneFade->to = 1;
@@ -265,7 +255,7 @@ void BuildNotebook(RoomContext& ctx, Desk& desk) {
     bigPhone->gameObject()->SetActive(false);
     phone->phoneBigNotebookPanel_GO = bigPhone->gameObject();
 
-    Object* book = World::CreateObject("NotebookPanel", fit);
+    Object* book = World::CreateObject("NotebookPanel", root);
     book->localPosition = {170, -20, 0};
     OpenTween(book, {0.7f, 0.7f, 1});
     auto* sheet = engine::MakeImage(book, "Sheet", "", {0, 0}, {1240, 960}, 1);
@@ -360,23 +350,22 @@ void BuildCallDialog(RoomContext& ctx, Desk& desk) {
     auto* dark = engine::MakeSprite(chat, "Dark", "DarkBackground", {0, 0}, {1920, 1080}, 0);
     dark->color = {0, 0, 0, 0.7f};
     engine::AddCollider(dark->gameObject());
-    Object* content = Scaler(chat);
-    auto* frame = engine::MakeImage(content, "Frame", "", {0, 0}, {1500, 860}, 1);
+    auto* frame = engine::MakeImage(chat, "Frame", "", {0, 0}, {1500, 860}, 1);
     frame->color = {0.16f, 0.2f, 0.26f, 1};
-    engine::MakeSprite(content, "Handset", "Phone", {-700, 300}, {70, 130}, 2);
-    phone->phoneCallPopup1Text = Bubble(content, "Popup1", {-150, 300}, false);
-    phone->phoneCallPopup2Text = Bubble(content, "Popup2", {-110, 160}, true);
-    phone->phoneCallPopup3Text = Bubble(content, "Popup3", {-150, 20}, false);
-    phone->phoneCallPopup4Text = Bubble(content, "Popup4", {-150, 20}, false);
-    content->FindChild("Popup4")->SetActive(false);
-    auto* talk = content->AddComponent<engine::Animator>();
+    engine::MakeSprite(chat, "Handset", "Phone", {-700, 300}, {70, 130}, 2);
+    phone->phoneCallPopup1Text = Bubble(chat, "Popup1", {-150, 300}, false);
+    phone->phoneCallPopup2Text = Bubble(chat, "Popup2", {-110, 160}, true);
+    phone->phoneCallPopup3Text = Bubble(chat, "Popup3", {-150, 20}, false);
+    phone->phoneCallPopup4Text = Bubble(chat, "Popup4", {-150, 20}, false);
+    chat->FindChild("Popup4")->SetActive(false);
+    auto* talk = chat->AddComponent<engine::Animator>();
     talk->AddState("Talk1", "PhoneTalkStep1").AddState("Talk2", "PhoneTalkStep2");
     talk->AddTransition("Talk1", "Talk2", "TalkStep2", true)
         .AddTransition("Talk2", "Talk1", "TalkStep2", false);
     phone->phoneCallAnimator = talk;
 
     // The order card.
-    auto* card = engine::MakeImage(content, "OrderCard", "", {550, 160}, {280, 300}, 2);
+    auto* card = engine::MakeImage(chat, "OrderCard", "", {550, 160}, {280, 300}, 2);
     card->color = {0.98f, 0.96f, 0.86f, 1};
     Object* c = card->gameObject();
     engine::MakeSprite(c, "Jar", "weedicon", {0, 60}, {110, 110}, 3);
@@ -386,7 +375,7 @@ void BuildCallDialog(RoomContext& ctx, Desk& desk) {
         Text(c, "needTextPhoneChatJar", "", {60, -40}, {120, 60}, 36, 3, {0.1f, 0.4f, 0.1f, 1});
 
     // The price stepper and the two answers.
-    Object* price = World::CreateObject("phoneChatBubble", content);
+    Object* price = World::CreateObject("phoneChatBubble", chat);
     price->localPosition = {0, -250, 0};
     auto* widget = price->AddComponent<PriceManagerPlax>();
     widget->phoneDialogs = phone;
@@ -403,9 +392,9 @@ void BuildCallDialog(RoomContext& ctx, Desk& desk) {
         b->onClick.Bind(step, plus ? "PricePlusMinusPlax.Plus" : "PricePlusMinusPlax.Minus");
     }
     auto* yes =
-        YellowButton(content, "YesBtn", "Sell", {420, -250}, {280, 100}, phone, "PhoneDialogs.Yes", 3, 36);
+        YellowButton(chat, "YesBtn", "Sell", {420, -250}, {280, 100}, phone, "PhoneDialogs.Yes", 3, 36);
     widget->yesBtnText = yes->gameObject()->FindChild("Label")->GetComponent<engine::UILabel>();
-    YellowButton(content, "NoBtn", "Refuse", {-420, -250}, {280, 100}, phone, "PhoneDialogs.No", 3, 36);
+    YellowButton(chat, "NoBtn", "Refuse", {-420, -250}, {280, 100}, phone, "PhoneDialogs.No", 3, 36);
     phone->thePrice = widget;
     phone->phoneChatPanel = chat;
     desk.chatPanel = chat;
