@@ -124,14 +124,33 @@ void DoorManager::GetLost() {
     if (Globals::PlaxOpened) return;
     ReputationController* rep = reputationController.Get();
     engine::SpriteRenderer* icon = imageAtDoor_SprRend.Get();
-    if (rep && icon)
+    if (rep && icon) {
         rep->AddPeopleReputation(rep->GetPersonNumByName(icon->spriteName),
                                  RemoteValuesHolder::p_customer_leave_door);
+        // Nobody is inside to show a popup to: a flag left here would pop up at the next
+        // visit's answer as if that person's reputation had moved.
+        rep->showReputPopup = 0;
+    }
     HideBubble();
     Show(yesButtonDeathGO.Get(), false);
     SetDoorButton("GoToDoorBtn");
     Show(fingerUpGO.Get(), true);
     CallLater("BackToNormal", 1.2, [this] { BackToNormal(); });
+}
+
+engine::Vec3 DoorManager::WorldToLocal(engine::Object* trans, engine::Vec3 worldPos, engine::Camera* worldCam,
+                                       engine::Camera* myCam) {
+    if (!trans) return worldPos;
+    return engine::UITools::WorldToLocal(trans, worldPos, worldCam, myCam);
+}
+
+void DoorManager::OnLateFrame() {
+    engine::Object* bubble = knockingDoorBubble_GO.Get();
+    engine::Object* icon = imageAtDoor_GO.Get();
+    if (!bubble || !icon || !bubble->activeInHierarchy()) return;
+    const engine::Vec3 at = WorldToLocal(bubble, icon->position(), main_Cam.Get(), Plax_Cam.Get());
+    bubble->localPosition.x = at.x;
+    bubble->localPosition.y = at.y;
 }
 
 void DoorManager::BackToNormal() {
@@ -161,6 +180,8 @@ void DoorManager::Register() {
     Bindings::Field<&C::infoClickManager>("infoClickManager");
     Bindings::Field<&C::whoIsInManager>("whoIsInManager");
     Bindings::Field<&C::reputationController>("reputationController");
+    Bindings::Field<&C::main_Cam>("main_Cam");
+    Bindings::Field<&C::Plax_Cam>("Plax_Cam");
     Bindings::Method<&C::Step1>("Step1");
     Bindings::Method<&C::SmbAtDoor>("SmbAtDoor");
     Bindings::Method<&C::LetThemIn>("LetThemIn");

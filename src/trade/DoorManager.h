@@ -11,6 +11,8 @@ class UILabel;
 class UIButton;
 class SpriteRenderer;
 class AudioSource;
+class Camera;
+struct Vec3;
 }  // namespace engine
 
 class InfoClickManager;
@@ -46,15 +48,24 @@ public:
     engine::Ref<InfoClickManager> infoClickManager;
     engine::Ref<WhoIsInManager> whoIsInManager;
     engine::Ref<ReputationController> reputationController;
+    // The room camera and the UI toolkit's camera (the UI tree's own when empty).
+    engine::Ref<engine::Camera> main_Cam;
+    engine::Ref<engine::Camera> Plax_Cam;
 
     void OnStart() override;
     void OnFixedStep() override;
+    // Keeps the knock bubble over the door icon.
+    void OnLateFrame() override;
     // 2 s after the knock: the visitor at the door and the police decision.
     void Step1();
     void SmbAtDoor(int WhichPerson);
     void LetThemIn();
     void GetLost();
     void BackToNormal();
+    // A world position through the room camera and the UI camera into the space of
+    // trans's parent.
+    static engine::Vec3 WorldToLocal(engine::Object* trans, engine::Vec3 worldPos, engine::Camera* worldCam,
+                                     engine::Camera* myCam);
 
     static void Register();
 
