@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "bakery/Bakery.h"
 #include "bakery/OvensController.h"
 #include "bench_support.h"
 #include "platform/core/world.h"
