@@ -1,5 +1,5 @@
-// The top bar, floating messages, the level bar and its popup of a district
-// room, and the room's small device services.
+// The top bar, floating messages, the level bar and its popup of a district room, and the
+// room's small device services.
 #include <algorithm>
 #include <string>
 
@@ -28,8 +28,7 @@ using engine::World;
 
 namespace {
 
-// Panel depths: the top bar under the room's windows, the popups and messages
-// above.
+// Panel depths: the top bar under the room's windows, the popups and messages above.
 constexpr int kTopBarPanel = 10;
 constexpr int kTutorPanel = 42;
 constexpr int kCongratPanel = 44;
@@ -59,8 +58,8 @@ struct Counters {
     engine::UILabel* safeLevel = nullptr;
 };
 
-// Level, level bar, cash and strongbox: the same places in every district, the
-// objects named after the fields of the district's top bar.
+// Level, level bar, cash and strongbox: the same places in every district, the objects
+// named after the fields of the district's top bar.
 Counters AddCommonCounters(Object* bar, Progress*& progress, bool bakery) {
     Counters c;
     engine::MakeSprite(bar, "TopBarBackground", "DarkPanel", {-490, kBarY}, {940, 96}, 0);
@@ -102,8 +101,8 @@ void AddGrowRoomTopBar(Object* bar, const Counters& c, TutorialController* tutor
     auto* fill =
         engine::MakeSprite(police->gameObject(), "FillAreaPolice", "GaugeFillGrey", {0, 0}, {208, 28}, 2);
     fill->SetFillAmount(0);
-    // The gauge's blinking back and its swell, played by the door's visit when a
-    // sale raises the police interest.
+    // The gauge's blinking back and its swell, played by the door's visit when a sale
+    // raises the police interest.
     auto* blinkBg =
         engine::MakeSprite(police->gameObject(), "PoliceSliderBg", "PoliceSliderBg", {0, 0}, {232, 52}, 0);
     auto* blink = blinkBg->gameObject()->AddComponent<engine::TweenAlpha>();
@@ -144,8 +143,7 @@ void AddBakeryTopBar(Object* bar, const Counters& c) {
     texts->fillSliderPoliceGO = fill->gameObject();
 }
 
-// The tutorial's panel: the character, the speech bubble and the Next and Skip
-// buttons.
+// The tutorial's panel: the character, the speech bubble and the Next and Skip buttons.
 TutorialController* AddTutorialController(Object* ui, Object* newsPaper) {
     Object* holder = World::CreateObject("TutorialController");
     auto* tutor = holder->AddComponent<TutorialController>();
@@ -175,8 +173,7 @@ TutorialController* AddTutorialController(Object* ui, Object* newsPaper) {
     return tutor;
 }
 
-// The level-up popup: header, the new level, three bonus items and the close
-// button.
+// The level-up popup: header, the new level, three bonus items and the close button.
 void AddCongratulationPopup(Object* ui, const RoomContext& ctx, Progress* progress,
                             TutorialController* tutor) {
     Object* holder = Panel(ui, "CongratulationsPopup", kCongratPanel);
@@ -275,8 +272,7 @@ void AddDeviceServices(Object* ui) {
     version->gameObject()->AddComponent<GetBuildVersion>()->bundleText = version;
     version->gameObject()->AddComponent<ChangeLangEentListener>();
 
-    // The platform draws the reward calendar; the scene only holds the object it
-    // switches on.
+    // The platform draws the reward calendar; the scene only holds the object it switches on.
     Object* popup = World::CreateObject("target", ui);
     popup->SetActive(false);
     World::CreateObject("ShowDailyRewardPopup")->AddComponent<ShowDailyRewardPopup>()->target = popup;

@@ -64,8 +64,8 @@ namespace {
 constexpr int kPersons = 10;
 const std::vector<int> kStarters{0, 3, 6};
 
-// The tab buttons, the close button and the top-bar button of a screen, for
-// either controller: Tab is the tab-button class, Ctrl the controller.
+// The tab buttons, the close button and the top-bar button of a screen, for either
+// controller: Tab is the tab-button class, Ctrl the controller.
 template <class Tab, class Ctrl>
 void WireScreen(const trade::ReputationScreenParts& s, Ctrl* ctrl) {
     Tab* tabs[2] = {s.peopleBtn->gameObject()->template AddComponent<Tab>(),
