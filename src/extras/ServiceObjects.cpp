@@ -123,10 +123,15 @@ void AddRoomServices(RoomContext& ctx) {
     review->androidLink = engine::ServiceSettings::GetString(engine::setting::kLinkRateAndroid);
     review->iosLink = engine::ServiceSettings::GetString(engine::setting::kLinkRateIos);
     review->ReviewPanel = BuildReviewPanel(reviewObj, review);
-    // While any of these is open the prompt waits.
-    review->newspaperPanel = PanelField(ctx.newsPaper, "NewspaperController.NewspaperPanel");
-    review->phoneChatPanel = PanelField(ctx.phone, "PhoneDialogs.phoneChatPanel");
-    review->notebookPanel = PanelField(ctx.phone, "PhoneDialogs.NotebookPanel");
+    // While any of these is open the prompt waits. The trade builds them with its desk once
+    // the shop window stands, in a filler added before this one.
+    ctx.shopPageFillers.push_back([review = engine::Ref<Review>(review)](RoomContext& room) {
+        Review* r = review.Get();
+        if (!r) return;
+        r->newspaperPanel = PanelField(room.newsPaper, "NewspaperController.NewspaperPanel");
+        r->phoneChatPanel = PanelField(room.phone, "PhoneDialogs.phoneChatPanel");
+        r->notebookPanel = PanelField(room.phone, "PhoneDialogs.NotebookPanel");
+    });
     ctx.review = review;
 }
 
