@@ -215,9 +215,9 @@ void AddCopVisit(RoomContext& ctx, WhoIsInManager* visit) {
     auto* nothing = Button(bubble, "doNothingPlax_Btn", {320, -130}, {290, 100}, visit,
                            "WhoIsInManager.DoNothingBtn", 21);
     ButtonLabel(nothing->gameObject(), "Label", "Do nothing", {270, 80}, 34, 22);
-    // The rewarded-ad button stays hidden while a door cop visit is open; the ads' cop ad is
-    // bound to it once the ads are in the game.
-    auto* ad = Button(bubble, "copsWatchRewVideoPlax_Btn", {0, -225}, {290, 70}, nullptr, "", 21);
+    // The rewarded-ad button (the ads' cop ad) is hidden whenever the bubble opens.
+    auto* ad = Button(bubble, "copsWatchRewVideoPlax_Btn", {0, -225}, {290, 70}, nullptr,
+                      "VorneAds.ShowRewardedAdForCop", 21);
     ButtonLabel(ad->gameObject(), "Label", "Watch ad", {270, 60}, 28, 22);
     ad->gameObject()->SetActive(false);
     visit->copsBribePlax_Btn = bribe;
