@@ -40,6 +40,7 @@ const std::map<std::string, Value, std::less<>>& Defaults() {
         {std::string(setting::kLinkRateIos), std::string("https://example.com/kelvaroth/store-ios")},
         {std::string(setting::kFeedbackEmail), std::string("feedback@example.com")},
         {std::string(setting::kWebProbeUrl), std::string()},
+        {std::string(setting::kDevCheatButtons), false},
     };
     return defaults;
 }

@@ -28,6 +28,8 @@ inline constexpr std::string_view kLinkRateAndroid = "links.rateAndroid";
 inline constexpr std::string_view kLinkRateIos = "links.rateIos";
 inline constexpr std::string_view kFeedbackEmail = "feedback.email";
 inline constexpr std::string_view kWebProbeUrl = "webProbe.url";
+// Developer builds: the cheat buttons in the district rooms.
+inline constexpr std::string_view kDevCheatButtons = "dev.cheatButtons";
 }  // namespace setting
 
 class ServiceSettings {
