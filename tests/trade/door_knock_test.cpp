@@ -189,4 +189,21 @@ TEST_F(DoorKnockTest, AKnockWithNobodyAvailableIsDropped) {
     door->SmbAtDoor(5);  // an index past the lists is logged, not used
 }
 
+TEST_F(DoorKnockTest, TheKnockBubbleFollowsTheDoorIcon) {
+    KnockToTheDoor();
+    engine::Object* bubble = door->knockingDoorBubble_GO.Get();
+    engine::Object* icon = door->imageAtDoor_GO.Get();
+    ASSERT_TRUE(bubble->activeInHierarchy());
+    const float z = bubble->localPosition.z;
+    const engine::Vec3 before = bubble->localPosition;
+    icon->localPosition.x += 2;  // two world units to the right
+    Frames(1);
+    const engine::Vec3 at =
+        DoorManager::WorldToLocal(bubble, icon->position(), door->main_Cam.Get(), nullptr);
+    EXPECT_FLOAT_EQ(bubble->localPosition.x, at.x);
+    EXPECT_FLOAT_EQ(bubble->localPosition.y, at.y);
+    EXPECT_GT(bubble->localPosition.x, before.x);
+    EXPECT_FLOAT_EQ(bubble->localPosition.z, z);
+}
+
 }  // namespace
