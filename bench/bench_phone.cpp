@@ -46,15 +46,20 @@ void BM_NotebookOpenVsEightRecordWrites_Target1_5x(benchmark::State& state) {
         state.SkipWithError("the room has no phone");
         return;
     }
+    // Each round opens the notebook and then writes the eight records plainly, so that
+    // both sides see the same load of the disk.
     double open = 0, plain = 0;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        for (int i = 0; i < kRounds; ++i) OpenAndClose(phone);
-        open = std::chrono::duration<double>(Clock::now() - t0).count();
-        t0 = Clock::now();
-        for (int i = 0; i < kRounds; ++i)
+        open = plain = 0;
+        for (int i = 0; i < kRounds; ++i) {
+            auto t0 = Clock::now();
+            OpenAndClose(phone);
+            auto t1 = Clock::now();
             for (int n = 1; n <= 8; ++n) trade::WriteQuestRecord(n, *phone->RecordOf(n));
-        plain = std::chrono::duration<double>(Clock::now() - t0).count();
+            auto t2 = Clock::now();
+            open += std::chrono::duration<double>(t1 - t0).count();
+            plain += std::chrono::duration<double>(t2 - t1).count();
+        }
     }
     state.counters["open_us"] = open / kRounds * 1e6;
     state.counters["writes_us"] = plain / kRounds * 1e6;
