@@ -10,6 +10,17 @@ namespace engine {
 
 class Handled;
 
+namespace detail {
+// Storage made before any code runs and never torn down: no guard on each use, and
+// still there for whatever runs during static teardown.
+template <class T>
+union Immortal {
+    T value;
+    constexpr Immortal() : value() {}
+    ~Immortal() {}
+};
+}  // namespace detail
+
 class HandleTable {
 public:
     struct Slot {
@@ -27,12 +38,10 @@ public:
     static std::uint32_t Gen(std::uint32_t index) { return Slots()[index].gen; }
 
 private:
-    // Inline: every Ref read goes through here, many times a step. Never freed, so
-    // handles released at program exit still find it.
-    static std::vector<Slot>& Slots() {
-        static auto* slots = new std::vector<Slot>;
-        return *slots;
-    }
+    // Every Ref read goes through here, many times a step. Never freed, so handles
+    // released at program exit still find it.
+    static std::vector<Slot>& Slots() { return slots_.value; }
+    static constinit inline detail::Immortal<std::vector<Slot>> slots_{};
     static std::vector<std::uint32_t>& FreeList();
 };
 
