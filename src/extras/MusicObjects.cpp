@@ -51,7 +51,7 @@ Object* BuildMenu(RoomContext& ctx, RecordDeckMenuCtrl* ctrl, const std::string&
     dark->gameObject()->SetActive(false);
     ctrl->boomBoxMenuDarkBgPT = fade;
 
-    auto* frame = engine::MakeSprite(root, "boomBoxMenuPanel", "ShopPanelBg", {0, 0}, {1000, 760}, 1);
+    auto* frame = engine::MakeSprite(root, "boomBoxMenuPanel", "ShopPanelBg", {0, 0}, {1000, 700}, 1);
     frame->color = shell::DistrictTint(ctx.district);
     engine::AddCollider(frame->gameObject());
     Object* panel = frame->gameObject();
@@ -63,15 +63,14 @@ Object* BuildMenu(RoomContext& ctx, RecordDeckMenuCtrl* ctrl, const std::string&
     panel->SetActive(false);
     ctrl->boomBoxMenuPT = grow;
 
-    auto* title = engine::MakeLabel(panel, "MenuTitle", "Music", {-250, 310}, {400, 80}, 48, 3);
-    title->color = shell::kInk;
-    auto* close = engine::MakeButton(panel, "CloseBoomBoxMenuBtn", "ButtonYellow", {400, 310}, {110, 90},
+    engine::MakeLabel(panel, "MenuTitle", "Music", {-250, 280}, {400, 80}, 48, 3)->color = {1, 1, 1, 1};
+    auto* close = engine::MakeButton(panel, "CloseBoomBoxMenuBtn", "ButtonYellow", {400, 280}, {110, 90},
                                      ctrl, "RecordDeckMenuCtrl.CloseBoomBoxMenu", {}, 3);
     engine::MakeLabel(close->gameObject(), "Label", "X", {0, 0}, {100, 80}, 44, 4)->color = shell::kInk;
 
     // The tracks in two columns of four, numbered from 1 as the player reads them.
     Object* grid = World::CreateObject("musicTracksUIGrid", panel);
-    grid->localPosition = {-235, 170, 0};
+    grid->localPosition = {-235, 150, 0};
     auto* layout = grid->AddComponent<engine::UIGrid>();
     layout->arrangement = engine::UIGrid::Arrangement::Vertical;
     layout->cellWidth = 470;

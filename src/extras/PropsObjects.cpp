@@ -40,8 +40,8 @@ Object* MakePanel(RoomContext& ctx, const std::string& name, const std::string& 
     auto* frame = engine::MakeSprite(root, "Frame", "ShopPanelBg", {0, 0}, size, 0);
     frame->color = shell::DistrictTint(ctx.district);
     engine::AddCollider(frame->gameObject());
-    auto* caption = engine::MakeLabel(root, "Title", title, {0, size.y / 2 - 60}, {size.x - 80, 70}, 44, 2);
-    caption->color = shell::kInk;
+    engine::MakeLabel(root, "Title", title, {0, size.y / 2 - 60}, {size.x - 80, 70}, 44, 2)->color = {1, 1, 1,
+                                                                                                      1};
     root->SetActive(false);
     return root;
 }
@@ -130,13 +130,14 @@ RecordRoom AddRecordRoom(RoomContext& ctx) {
     ball->gameObject()->AddComponent<Rotate>();
 
     // The record options: the free record, the three bought ones, or off.
-    Object* options = MakePanel(ctx, "RecordOptions", "Records", {640, 760});
-    RecordButton(options, "FreeRecordButton", "Free Record", 200, rm, "FreeRecordButton");
-    rm->FreeRecord = options->FindChild("FreeRecordButton")->GetComponent<engine::Button>();
-    rm->Record1 = RecordButton(options, "Record1Button", "Record 1", 85, rm, "Record1Button");
+    // It stands above the room's bottom row of buttons and tips.
+    Object* options = MakePanel(ctx, "RecordOptions", "Records", {640, 700});
+    options->localPosition = {0, 60, 0};
+    rm->FreeRecord = RecordButton(options, "FreeRecordButton", "Free Record", 180, rm, "FreeRecordButton");
+    rm->Record1 = RecordButton(options, "Record1Button", "Record 1", 75, rm, "Record1Button");
     rm->Record2 = RecordButton(options, "Record2Button", "Record 2", -30, rm, "Record2Button");
-    rm->Record3 = RecordButton(options, "Record3Button", "Record 3", -145, rm, "Record3Button");
-    RecordButton(options, "TurnOffButton", "Turn Off", -260, rm, "TurnOff");
+    rm->Record3 = RecordButton(options, "Record3Button", "Record 3", -135, rm, "Record3Button");
+    RecordButton(options, "TurnOffButton", "Turn Off", -240, rm, "TurnOff");
     rm->RecordOptions = options;
 
     Object* controls = MakePanel(ctx, "tvControlsPanel", "TV", {600, 560});

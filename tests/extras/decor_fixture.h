@@ -15,7 +15,9 @@ protected:
         engine::Prefs::SetInt("PolicyAgreement", 1);
         engine::Prefs::SetInt("FirstPlay", 1);
         engine::Prefs::SetInt("Level", 5);
+        // The one-time tips of the heat and of the police would hold the room.
         engine::Prefs::SetInt("TutorHighTemperComplete", 1);
+        engine::Prefs::SetInt("TutorCopComplete", 1);
         engine::Prefs::SetInt("Cash", cash);
         Globals::curDistrictNum = district;
         Scene(("District" + std::to_string(district)).c_str());

@@ -1,7 +1,6 @@
 // The music: the boom box's track menu (opening, buying, playing and stopping tracks), the
 // stored track at scene start, the equalizer, and the loader's background music kept
 // across scene loads.
-#include <iostream>
 
 #include "decor_fixture.h"
 #include "extras/EqualizerCtrl.h"
@@ -48,8 +47,6 @@ TEST_F(MusicTest, MenuOpensOnlyWhenNothingElseOwnsTheRoom) {
         RecordDeckMenuCtrl* ctrl = EnterWithBoomBox(0);
         ASSERT_NE(ctrl, nullptr) << c.what;
         c.set(ctrl);
-        std::cerr << c.what << " plax " << Globals::PlaxOpened << " seeds " << Globals::SeedsUIOn << " power "
-                  << Globals::PowerUIOn << " smooth " << Globals::SmoothMove << "\n";
         ctrl->RecordDecksOnPress();
         Steps(3);
         Frames(30);

@@ -78,16 +78,23 @@ TEST_F(PropsTest, ATapOpensTheRecordOptionsUnlessSomethingElseHoldsTheRoom) {
         Clean();
         RecordManager* rm = EnterRecordRoom(false);
         ASSERT_NE(rm, nullptr) << c.what;
-        engine::Object* stray = engine::World::CreateObject("IconsScroll");
+        // What else may stand open in the room: two found by tag, two by name.
+        engine::World::CreateObject("RepairInfo")->tag = "repairinfo";
+        engine::World::CreateObject("PowerPanel")->tag = "PowerUI";
+        engine::World::CreateObject("IconsScroll");
+        engine::World::CreateObject("Icon-remove");
         rm->OnPress(true);
         c.between();
         rm->OnPress(false);
         Frames(1);
         EXPECT_EQ(Shown("RecordOptions"), c.opens) << c.what;
         EXPECT_EQ(Globals::RecordUIOn, c.opens ? 1 : 0) << c.what;
-        // What else stood open in the room is closed only when the options open.
+        // They are closed only when the options open.
+        EXPECT_EQ(Any("RepairInfo") == nullptr, c.opens) << c.what;
+        EXPECT_EQ(Shown("PowerPanel"), !c.opens) << c.what;
         EXPECT_EQ(Any("IconsScroll") == nullptr, c.opens) << c.what;
-        (void)stray;
+        EXPECT_EQ(Shown("Icon-remove"), !c.opens) << c.what;
+        EXPECT_TRUE(Any("Icon-remove") != nullptr) << c.what;
     }
 }
 
