@@ -55,27 +55,6 @@ engine::UIButton* LabelledButton(Object* parent, const char* name, const char* s
         shell::kInk;
     return b;
 }
-// A new game in district 1 offers the short rules and a button that skips the tutorial.
-void AddSkipTutorOffer(Object* ui) {
-    Object* bubble = World::CreateObject("shortTutorBubble_GO", ui);
-    bubble->AddComponent<engine::UIPanel>()->depth = 60;
-    auto* dark = engine::MakeSprite(bubble, "Dark", "DarkPanel", {0, 0}, {1920, 1080}, 0);
-    dark->color = shell::kDark;
-    engine::AddCollider(dark->gameObject());
-    engine::MakeSprite(bubble, "Bubble", "MenuPanel", {0, 0}, {1600, 800}, 1)->color = shell::kPaper;
-    auto* text = engine::MakeLabel(bubble, "Text", TextsHolder::tutorialTextShortTutorText, {0, 70},
-                                   {1540, 560}, 22, 2);
-    text->color = shell::kInk;
-    auto* play = engine::MakeButton(bubble, "PlayBtn", "ButtonYellow", {0, -290}, {420, 110}, nullptr,
-                                    "TutorialController.SkipTutor", {}, 2);
-    engine::MakeLabel(play->gameObject(), "Label", TextsHolder::iGotItLetsPlayText, {0, 0}, {420, 110}, 34, 3)
-        ->color = shell::kInk;
-    auto* hide = play->gameObject()->AddComponent<SetOnOffObject>();
-    hide->target = bubble;
-    play->onClick.Add(hide, "SetOffTarget");
-    // Shown by the tutorial's start button.
-    bubble->SetActive(false);
-}
 }  // namespace
 
 void AddPotPanelObjects(RoomContext& ctx) {
@@ -180,10 +159,6 @@ void AddPotPanelObjects(RoomContext& ctx) {
     amounts->Power3 = count(instantGrow, "Power3");
     amounts->Power1 = count(commonFert, "Power1");
     buttons->bannerPopup = Hidden(World::CreateObject("bannerPopup", ui));
-
-    if (ctx.district == 1 && engine::Prefs::GetInt("FirstPlay", 0) == 0 &&
-        !engine::Prefs::HasKey("TutorComplete"))
-        AddSkipTutorOffer(ui);
 
     for (int slot = 0; slot < 5; ++slot) {
         if (Object* place = hub->potsPlacesGOArr[static_cast<std::size_t>(slot)].Get()) {

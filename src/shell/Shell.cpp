@@ -119,4 +119,6 @@ void AddShellObjects(RoomContext& ctx) {
     shell::AddShopAndCamera(ctx);
     shell::AddRoomMenus(ctx);
     shell::AddRoomStart(ctx);
+    for (auto& finish : ctx.roomFinishers)
+        if (finish) finish(ctx);
 }

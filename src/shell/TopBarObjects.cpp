@@ -30,7 +30,6 @@ namespace {
 
 // Panel depths: the top bar under the room's windows, the popups and messages above.
 constexpr int kTopBarPanel = 10;
-constexpr int kTutorPanel = 42;
 constexpr int kCongratPanel = 44;
 constexpr int kMessagePanel = 46;
 
@@ -141,36 +140,6 @@ void AddBakeryTopBar(Object* bar, const Counters& c) {
     pulse->enabled = false;
     texts->policeUIIconGO = icon->gameObject();
     texts->fillSliderPoliceGO = fill->gameObject();
-}
-
-// The tutorial's panel: the character, the speech bubble and the Next and Skip buttons.
-TutorialController* AddTutorialController(Object* ui, Object* newsPaper) {
-    Object* holder = World::CreateObject("TutorialController");
-    auto* tutor = holder->AddComponent<TutorialController>();
-    Object* panel = Panel(ui, "tutorPanel_GO", kTutorPanel);
-    auto* rasta = engine::MakeSprite(panel, "rastaman_GO", "Person", {-720, -230}, {320, 520}, 1);
-    auto* bubble = engine::MakeSprite(panel, "tutorBubble_GO", "BubblePanel", {-120, -120}, {900, 300}, 1);
-    auto* text = Label(bubble->gameObject(), "tutorTextLbl", {0, 10}, {840, 260}, 30, 2);
-    auto* next =
-        engine::MakeButton(panel, "nextBtn", "ButtonYellow", {220, -330}, {240, 90}, nullptr, "", {}, 2);
-    auto* nextLbl = Label(next->gameObject(), "nextBtnTextLbl", {0, 0}, {220, 70}, 32, 3);
-    nextLbl->text = TextsHolder::nextBtnText;
-    nextLbl->color = kButtonText;
-    auto* skip =
-        engine::MakeButton(panel, "skipBtn", "ButtonYellow", {-80, -330}, {240, 90}, nullptr, "", {}, 2);
-    auto* skipLbl = Label(skip->gameObject(), "skipBtnTextLbl", {0, 0}, {220, 70}, 32, 3);
-    skipLbl->text = TextsHolder::skipBtnText;
-    skipLbl->color = kButtonText;
-    panel->SetActive(false);
-    tutor->tutorPanel_GO = panel;
-    tutor->rastaman_GO = rasta->gameObject();
-    tutor->tutorBubble_GO = bubble->gameObject();
-    tutor->tutorTextLbl = text;
-    tutor->nextBtn = next;
-    tutor->nextBtnTextLbl = nextLbl;
-    tutor->skipBtn = skip;
-    tutor->newsPaper_GO = newsPaper;
-    return tutor;
 }
 
 // The level-up popup: header, the new level, three bonus items and the close button.
@@ -296,7 +265,8 @@ void AddTopBarAndMessages(RoomContext& ctx) {
     if (!ui) return;
     const bool growRoom = ctx.district == 1 || ctx.district == 2;
 
-    TutorialController* tutor = growRoom ? AddTutorialController(ui, ctx.newsPaper) : nullptr;
+    // Built by the tutorial folder in the frame pass.
+    TutorialController* tutor = growRoom ? ctx.tutorialController : nullptr;
 
     Object* bar = Panel(ui, "TopBar", kTopBarPanel);
     ctx.topBar = bar;

@@ -21,6 +21,8 @@ protected:
         engine::Prefs::SetInt("Level", 5);
         // The lamps make the room hot; its one-time tip would hold the room.
         engine::Prefs::SetInt("TutorHighTemperComplete", 1);
+        // A continued game's police tip would hold the room too.
+        engine::Prefs::SetInt("TutorCopComplete", 1);
         Globals::curDistrictNum = district;
         for (int n = 1; n <= pots; ++n) {
             engine::Prefs::SetInt(Globals::DKey("Pots" + std::to_string(n) + "Type"), 1);

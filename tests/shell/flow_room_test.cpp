@@ -36,6 +36,8 @@ protected:
     void Enter(int district, bool pastLoading = true) {
         Prefs::SetInt("PolicyAgreement", 1);
         Prefs::SetInt("FirstPlay", 1);
+        // The continued game's police tip would hold the room.
+        Prefs::SetInt("TutorCopComplete", 1);
         Globals::curDistrictNum = district;
         Scene(("District" + std::to_string(district)).c_str());
         if (pastLoading) {

@@ -12,6 +12,8 @@ protected:
     // A continued game (no new-game wipe) at player level `level`, in District<d>.
     static void Room(int district, int level = 3) {
         engine::Prefs::SetInt("FirstPlay", 1);
+        // The continued game's police tip would hold the room.
+        engine::Prefs::SetInt("TutorCopComplete", 1);
         engine::Prefs::SetInt("Level", level);
         Globals::curDistrictNum = district;
         Scene(("District" + std::to_string(district)).c_str());
