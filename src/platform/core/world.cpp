@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <queue>
 
@@ -790,10 +791,37 @@ void Object::RecomputeActive(bool parentActive, std::vector<Object*>& turnedOn,
     for (Object* c : children_) c->RecomputeActive(now, turnedOn, turnedOff);
 }
 
+namespace {
+// The lists of objects a show or hide turns on and off, one pair per nesting level (an
+// enable handler may show or hide more), kept between calls so a show allocates nothing.
+// A deque: a deeper level added never moves the lists the outer calls are walking.
+struct ActivationLists {
+    std::deque<std::vector<Object*>> on, off;
+    std::size_t depth = 0;
+};
+ActivationLists& Activations() {
+    static auto* lists = new ActivationLists();
+    return *lists;
+}
+}  // namespace
+
 void Object::SetActive(bool active) {
     if (activeSelf_ == active || dead_) return;
     activeSelf_ = active;
-    std::vector<Object*> on, off;
+    ActivationLists& lists = Activations();
+    if (lists.on.size() <= lists.depth) {
+        lists.on.emplace_back();
+        lists.off.emplace_back();
+    }
+    std::vector<Object*>& on = lists.on[lists.depth];
+    std::vector<Object*>& off = lists.off[lists.depth];
+    on.clear();
+    off.clear();
+    struct Level {
+        std::size_t& depth;
+        explicit Level(std::size_t& d) : depth(d) { ++depth; }
+        ~Level() { --depth; }
+    } level(lists.depth);
     RecomputeActive(parent_ ? parent_->activeInHierarchy_ : true, on, off);
     LifecycleAccess::ActivationChanged(on, off);
 }
