@@ -23,6 +23,7 @@
 #include "trade/QuestGenerator.h"
 #include "trade/ReputationController.h"
 #include "trade/SecurityPanelManager.h"
+#include "tutorial/TutorialController.h"
 
 using engine::Object;
 using engine::Vec2;
@@ -426,6 +427,12 @@ void WirePhone(RoomContext& ctx, Desk& desk) {
     NewspaperController* paper = desk.paper;
     paper->infoClickManager = ctx.infoClickManager;
     if (InfoClickManager* hub = ctx.infoClickManager) paper->recordOptionsGO = hub->recordOptionsGO;
+
+    if (TutorialController* tutor = ctx.tutorialController) {
+        tutor->newspapPlaxPanelGO = desk.newspaperPanel;
+        tutor->notebookPlaxPanelGO = desk.notebookPanel;
+        tutor->chatCallPlaxPanelGO = desk.chatPanel;
+    }
 }
 
 void FillDesk(RoomContext& ctx) {
