@@ -8,12 +8,15 @@
 #include "bakery/ExhaustHoodController.h"
 #include "bakery/ExhaustHoodsMenuItemsElmnts.h"
 #include "bakery/FridgeController.h"
+#include "bakery/GasbagController.h"
 #include "bakery/KitchenObjects.h"
 #include "bakery/OnClick.h"
 #include "bakery/OvensController.h"
 #include "bakery/OvensMenuItemsElmnts.h"
 #include "bakery/PansController.h"
 #include "bakery/PansMenuItemsElmnts.h"
+#include "bakery/ProductionObjects.h"
+#include "bakery/RecipesCookie.h"
 #include "bakery/RepairItemsCtrl.h"
 #include "bakery/RoomItemsClicksDistr3.h"
 #include "bakery/ShopGasPanelCtrl.h"
@@ -32,6 +35,8 @@ void RegisterBakery() {
     PansMenuItemsElmnts::Register();
     ExhaustHoodsMenuItemsElmnts::Register();
     OvensController::Register();
+    GasbagController::Register();
+    RecipesCookie::Register();
     PansController::Register();
     FridgeController::Register();
     ExhaustHoodController::Register();
@@ -43,6 +48,6 @@ void RegisterBakery() {
 }
 
 void AddBakeryObjects(RoomContext& ctx) {
-    AddKitchenObjects(ctx);
+    AddProductionObjects(ctx, AddKitchenObjects(ctx));
     AddCustomersObjects(ctx);
 }

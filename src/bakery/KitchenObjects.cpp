@@ -83,23 +83,8 @@ Object* CaptionButton(Object* parent, const std::string& name, const std::string
     return button->gameObject();
 }
 
-struct Column {
-    std::string icon;
-    float x = 0;
-    EquipmentMenuView::Row* texts = nullptr;
-    EquipmentMenuView::Row* icons = nullptr;
-};
-
-struct MenuLayout {
-    std::string title;
-    std::string word;     // the close method's kind word: "ExHood", "Cond", "ElShield"
-    std::string rowName;  // rows are rowName + their unlock digit
-    int firstDigit = 0;   // 0, or 1 for the conditioner's 1-based models
-    std::string unlockName;
-    std::array<std::string, 5> pictures;
-    std::vector<Column> columns;
-    bool lowEnergyNotice = true;
-};
+using Column = KitchenMenuColumn;
+using MenuLayout = KitchenMenuLayout;
 
 // One menu: dark background, panel, five model rows in a scroll view, close button.
 void BuildMenu(const MenuLayout& layout, ApplianceCtrl* ctrl, EquipmentMenuView* view) {
@@ -267,8 +252,12 @@ void ListSprites(UIAtlasesHolder* atlas) {
 }
 }  // namespace
 
-void AddKitchenObjects(RoomContext& ctx) {
-    if (ctx.scene != RoomContext::Scene::District || ctx.district != 3 || !ctx.room) return;
+void BuildKitchenMenu(const KitchenMenuLayout& layout, ApplianceCtrl* ctrl, EquipmentMenuView* view) {
+    BuildMenu(layout, ctrl, view);
+}
+
+KitchenHandles AddKitchenObjects(RoomContext& ctx) {
+    if (ctx.scene != RoomContext::Scene::District || ctx.district != 3 || !ctx.room) return {};
     ListSprites(ctx.uiAtlasesHolder);
     ItemsSoundsCtrl* sounds = AddSounds();
 
@@ -280,6 +269,7 @@ void AddKitchenObjects(RoomContext& ctx) {
     auto* shield = World::CreateObject("ElectricShieldMngrDistr3")->AddComponent<ElectricShieldMngrDistr3>();
     auto* repairs = World::CreateObject("RepairItemsCtrl")->AddComponent<RepairItemsCtrl>();
     World::CreateObject("FridgeController")->AddComponent<FridgeController>();
+    const KitchenHandles handles{ovens, pans, hoods, sounds, repairs};
     for (ApplianceCtrl* c : std::initializer_list<ApplianceCtrl*>{ovens, pans, hoods, cond, shield}) {
         c->itemsSoundsCtrl = sounds;
         c->repairItemsCtrl = repairs;
@@ -383,7 +373,7 @@ void AddKitchenObjects(RoomContext& ctx) {
     shield->brokenGO = BrokenMark(shieldGO, "brokenGO", {1.0f, 1.0f});
 
     Object* ui = ctx.uiRoot;
-    if (!ui) return;
+    if (!ui) return handles;
     // The HUD: both gauges, the power label and the go-to-broken-item button.
     hoods->smellScaleSpr = AddGauge(ui, "SmellGauge", "IconSmell", {790, 330}, "smellScaleSpr");
     cond->temperatureScaleSpr =
@@ -443,4 +433,5 @@ void AddKitchenObjects(RoomContext& ctx) {
     for (int r = 0; r < 5; ++r)
         if (auto* l = EquipmentMenuView::LabelAt(shieldView->energyTextGOArr, r))
             l->text = std::to_string(kShieldFirst[static_cast<std::size_t>(r)]);
+    return handles;
 }

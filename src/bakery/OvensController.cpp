@@ -1,19 +1,62 @@
 #include "bakery/OvensController.h"
 
+#include "bakery/ExhaustHoodController.h"
+#include "bakery/GasbagController.h"
 #include "bakery/OvensMenuItemsElmnts.h"
+#include "bakery/PansController.h"
+#include "bakery/RecipesCookie.h"
 #include "platform/core/bindings.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "platform/save/json_record.h"
 #include "platform/save/prefs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/tween.h"
 #include "platform/ui/widget.h"
+#include "shell/ChoosePanel.h"
+#include "shell/Globals.h"
+#include "shell/Progress.h"
+#include "shell/ScreenMessageCtrl.h"
 
 using engine::Object;
+using engine::Prefs;
 
 namespace {
 constexpr std::array<int, 10> kCookieSmell{2, 3, 5, 7, 9, 10, 12, 13, 14, 16};
+constexpr engine::Color kShortColor{1, 0, 0, 1};
+constexpr engine::Color kMetColor{1, 0.81f, 0, 1};
 void SetSprite(Object* o, const std::string& sprite) {
     if (!o) return;
     if (auto* s = o->GetComponent<engine::SpriteWidget>()) s->spriteName = sprite;
+}
+void SetShown(Object* o, bool on) {
+    if (o) o->SetActive(on);
+}
+void SetText(Object* o, const std::string& text) {
+    if (auto* l = o ? o->GetComponent<engine::TextWidget>() : nullptr) l->text = text;
+}
+void SetLabel(const EquipmentMenuView::Row& column, int row, const std::string& text) {
+    if (engine::UILabel* l = EquipmentMenuView::LabelAt(column, row)) l->text = text;
+}
+std::string Wrap(std::string_view colour, const std::string& value) {
+    return "[" + std::string(colour) + "]" + value + "[-]";
+}
+std::string UnlockedKey(int id) {
+    return "RecipeCookie" + std::to_string(id) + "Unlocked";
+}
+std::string StockKey(int id) {
+    return "Cookie_" + std::to_string(id);
+}
+// The product tap of a bake-info object: its child "ProductImage" takes taps or not.
+void SetProductTap(Object* info, bool on) {
+    Object* image = info ? info->FindChild("ProductImage") : nullptr;
+    if (auto* c = image ? image->GetComponent<engine::BoxCollider>() : nullptr) c->enabled = on;
+}
+bool ProductTapOn(Object* info) {
+    Object* image = info ? info->FindChild("ProductImage") : nullptr;
+    auto* c = image ? image->GetComponent<engine::BoxCollider>() : nullptr;
+    return !c || c->enabled;
 }
 }  // namespace
 
@@ -30,6 +73,41 @@ void OvensController::OnCreate() {
         if (OvensMenuItemsElmnts* view = ovensMenuItemsElmnts.Get())
             if (engine::UILabel* name = view->itemNameArr[static_cast<std::size_t>(i)].Get())
                 name->text = itemNamesArr[static_cast<std::size_t>(i)];
+}
+
+void OvensController::OnStart() {
+    if (OvensMenuItemsElmnts* view = ovensMenuItemsElmnts.Get())
+        if (Object* cash = view->upgradeWithCashBtnsGOArr[0].Get()) topUpgrWCashBtnPos = cash->localPosition;
+    if (RecipesCookie* recipes = recipesCookie.Get())
+        numOfCookieRecipes = static_cast<int>(recipes->recipesArr.size());
+    Object* list = recipesListGO.Get();
+    for (int n = 0; list && n < static_cast<int>(list->children().size()) && n < 10; ++n) {
+        Object* entry = list->FindChild("Recipe" + std::to_string(n));
+        SetText(entry ? entry->FindChild("ItemName") : nullptr, prodNamesArr[static_cast<std::size_t>(n)]);
+    }
+}
+
+void OvensController::OnFixedStep() {
+    const float dt = engine::Time::fixedDeltaTime();
+    for (int i = 0; i < static_cast<int>(OvensArr.size()); ++i) {
+        Oven& o = OvensArr[static_cast<std::size_t>(i)];
+        if (!o.isProdInCurOven) continue;
+        Object* info = ovenBakeInfObjArr[static_cast<std::size_t>(i)].Get();
+        if (o.bakingTime > 0) {
+            if (!o.needRepair) o.bakingTime -= dt;
+            SetText(info, TimerText(o.bakingTime < 0 ? 0 : o.bakingTime));
+        } else {
+            o.bakingTime = 0;
+            SetText(info, "Done");
+            SetProductTap(info, true);
+        }
+    }
+}
+
+std::string OvensController::TimerText(float seconds) {
+    const int whole = static_cast<int>(seconds);
+    const int ss = whole % 60;
+    return std::to_string(whole / 60) + ":" + (ss < 10 ? "0" : "") + std::to_string(ss);
 }
 
 void OvensController::OnAppPause(bool paused) {
@@ -70,7 +148,18 @@ void OvensController::SetOvensSlots() {
             slot->SetActive(true);
         }
         SetOvenImage(i);
+        const Oven& o = OvensArr[static_cast<std::size_t>(i)];
+        if (o.ovenLvl != bakery::kNotInstalled && o.isProdInCurOven) ShowBakeInfo(i, o.bakingProdID);
     }
+}
+
+void OvensController::ShowBakeInfo(int station, int prodID) {
+    if (station < 0 || station >= 3) return;
+    Object* info = ovenBakeInfObjArr[static_cast<std::size_t>(station)].Get();
+    if (!info) return;
+    info->SetActive(true);
+    SetSprite(info->FindChild("ProductImage"), GetProdSpriteByNum(prodID));
+    SetProductTap(info, false);
 }
 
 void OvensController::SetOvenImage(int OVEN_GO_NUM) {
@@ -136,6 +225,306 @@ Object* OvensController::GetCurOvenGO(int OVEN_GO_NUM) {
                                                : nullptr;
 }
 
+int OvensController::GetCurMaxOvensType() {
+    int best = 0;
+    for (int i = 0; i < 3; ++i) best = std::max(best, GetOvenIntType(i));
+    return best;
+}
+
+float OvensController::GetOvenProductivity(int /*OVEN_GO_NUM*/, int OVEN_LVL) {
+    if (OVEN_LVL < 0 || OVEN_LVL > 29) return 0;
+    return static_cast<float>(5 * OVEN_LVL - 5 * (OVEN_LVL / 6));
+}
+
+int OvensController::GetHeatByOvenLvl(int OVEN_LVL) {
+    if (OVEN_LVL == bakery::kNotInstalled) return 0;
+    return KindOf().Decode(OVEN_LVL).leaves + 5 * GetOvenIntType(pressedOvenNum) + 5;
+}
+
+float OvensController::GetBakingTimeByProdID(int prodID) {
+    if (prodID < 3) return 60;
+    if (prodID < 6) return 120;
+    if (prodID < 9) return 180;
+    return 240;
+}
+
+std::string OvensController::GetLongIngrName(std::string SHORT_NAME) {
+    return bakery::CookieIngrKey(SHORT_NAME);
+}
+
+std::string OvensController::GetProdSpriteByNum(int prodNum) {
+    return "Cookie" + std::to_string(prodNum);
+}
+
+void OvensController::DelAllProducts() {
+    for (int id = 0; id < numOfCookieRecipes; ++id) Prefs::DeleteKey(StockKey(id));
+}
+
+int OvensController::CollectAmount(int level) const {
+    const float productivity = GetOvenProductivity(0, level);
+    return initialProdCollectAmnt +
+           static_cast<int>(productivity * static_cast<float>(initialProdCollectAmnt) / 100.0f);
+}
+
+void OvensController::OnOvenBtn(int OVEN_ID) {
+    if (Globals::PlaxOpened) return;
+    if (OVEN_ID < 0 || OVEN_ID >= 3) {
+        engine::Log::Info("OvensController.OnOvenBtn: no station " + std::to_string(OVEN_ID));
+        return;
+    }
+    StartRoutine(OpenAtNextStep(OVEN_ID));
+}
+
+engine::Routine OvensController::OpenAtNextStep(int id) {
+    co_await engine::WaitFixedStep{};
+    if (Globals::PlaxOpened) co_return;
+    pressedOvenNum = id;
+    const Oven* o = At(id);
+    if (!o || o->ovenLvl == bakery::kNotInstalled || o->needRepair) {
+        OnOvenUpgrBtn();
+        co_return;
+    }
+    SetShown(menuOvenGO.Get(), true);
+    Globals::PlaxOpened = true;
+    Globals::FreezeCam = 1;
+    Object* recipes = recipesBtnGO.Get();
+    SetSprite(recipes, o->isProdInCurOven ? "CookieUI_Grey" : "CookieUI");
+    SetButtonEnabled(recipes, !o->isProdInCurOven);
+}
+
+void OvensController::CLOSE_MAIN_OVEN_MENU() {
+    SetShown(menuOvenGO.Get(), false);
+    Globals::PlaxOpened = false;
+    Globals::FreezeCam = 0;
+}
+
+void OvensController::CloseMainOvenMenu() {
+    SetShown(menuOvenGO.Get(), false);
+    StartRoutine(ClearFlagsNextStep());
+}
+
+engine::Routine OvensController::ClearFlagsNextStep() {
+    co_await engine::WaitFixedStep{};
+    Globals::PlaxOpened = false;
+    Globals::FreezeCam = 0;
+}
+
+void OvensController::OnOvenUpgrBtn() {
+    CLOSE_MAIN_OVEN_MENU();
+    if (!BeginOpen()) return;
+    Globals::FreezeCam = 1;
+    OpenRows(true);
+}
+
+void OvensController::OnOvenRecipesBtn() {
+    ExhaustHoodController* hoods = exHoodCtrl.Get();
+    if (!hoods || hoods->GetExHoodLvlByID(pressedOvenNum) == bakery::kNotInstalled) {
+        if (ScreenMessageCtrl* msg = screenMsgCtrl.Get())
+            msg->CreateMessage("You need to unlock an Exhaust hood first");
+        return;
+    }
+    CLOSE_MAIN_OVEN_MENU();
+    Globals::PlaxOpened = true;
+    Globals::FreezeCam = 1;
+    SetShown(menuOvenProdsRecipesGO.Get(), true);
+    if (engine::UIPlayTween* t = recipesMenu_PT.Get()) t->PlayForward();
+    if (engine::UIPlayTween* t = recipesBgBlackSpr_PT.Get()) t->PlayForward();
+    CheckRecipeBtnState();
+}
+
+void OvensController::CloseOvenRecipesMenu() {
+    if (engine::UIPlayTween* t = recipesMenu_PT.Get()) t->PlayReverse();
+    if (engine::UIPlayTween* t = recipesBgBlackSpr_PT.Get()) t->PlayReverse();
+    SetShown(menuOvenProdsRecipesGO.Get(), false);
+    Globals::PlaxOpened = false;
+    Globals::FreezeCam = 0;
+    Globals::whaitForTalk = false;
+}
+
+int OvensController::GasCapacity() {
+    if (GasbagController* bags = gasbagCtrl.Get()) return bags->GetCapacValByID(pressedOvenNum);
+    return GasbagController::GetCapacValByType(GasbagController::GetGasbagIntType(pressedOvenNum));
+}
+
+bool OvensController::CanBake(int prodID) {
+    const RecipeCookie* recipe = recipesCookie.Get() ? recipesCookie->At(prodID) : nullptr;
+    const Oven* o = At(pressedOvenNum);
+    if (!recipe || !o || o->ovenLvl == bakery::kNotInstalled || o->isProdInCurOven) return false;
+    if (!Prefs::HasKey(UnlockedKey(prodID))) return false;
+    if (recipe->GasAmount() > GasCapacity()) return false;
+    for (std::size_t q = 0; q < recipe->ingrName.size() && q < recipe->ingrVal.size(); ++q)
+        if (recipe->ingrName[q] != bakery::kNoIngr &&
+            bakery::IngrStock(bakery::CookieIngrKey(recipe->ingrName[q])) < recipe->ingrVal[q])
+            return false;
+    return true;
+}
+
+void OvensController::CheckRecipeBtnState() {
+    RecipesCookie* recipes = recipesCookie.Get();
+    if (!recipes) return;
+    const int capacity = GasCapacity();
+    const Oven* o = At(pressedOvenNum);
+    const bool holds = o && o->isProdInCurOven;
+    for (int n = 0; n < static_cast<int>(bakeBtnsArr.size()); ++n) {
+        const RecipeCookie* recipe = recipes->At(n);
+        Object* button = bakeBtnsArr[static_cast<std::size_t>(n)].Get();
+        if (!recipe || !button) continue;
+        Object* block = n < static_cast<int>(ingrItemsNamesArr.size())
+                            ? ingrItemsNamesArr[static_cast<std::size_t>(n)].Get()
+                            : nullptr;
+        bool met = true;
+        for (std::size_t q = 0; q < recipe->ingrName.size() && q < recipe->ingrVal.size(); ++q) {
+            const std::string& code = recipe->ingrName[q];
+            if (code == bakery::kNoIngr) continue;
+            const int amount = recipe->ingrVal[q];
+            const bool covered = bakery::IngrStock(bakery::CookieIngrKey(code)) >= amount;
+            met = met && covered;
+            Object* place = block ? block->FindChild("Ingr" + std::to_string(q)) : nullptr;
+            if (!place) continue;
+            if (q < 2) SetText(place->FindChild("Name"), code);
+            Object* num = place->FindChild("Num");
+            SetText(num, std::to_string(amount));
+            if (auto* l = num ? num->GetComponent<engine::UILabel>() : nullptr)
+                l->color = covered ? kMetColor : kShortColor;
+        }
+        const int gas = recipe->GasAmount();
+        const bool fits = capacity >= gas;
+        Object* hint = button->FindChild("GBTypeReq");
+        SetShown(hint, !fits);
+        if (!fits) {
+            const int model = GasbagController::GetGbMinTypeByVal(gas) - 1;
+            const std::string name = gasbagCtrl.Get()
+                                         ? gasbagCtrl->itemNamesArr[static_cast<std::size_t>(model)]
+                                         : "Gasbag " + std::to_string(60 * (model + 1)) + "L";
+            SetText(hint, name + " is required");
+        }
+        auto* b = button->GetComponent<engine::UIButton>();
+        if (Prefs::HasKey(UnlockedKey(n))) {
+            if (b) b->SetNormalSprite("ButtonYellow");
+            // A station holding a product takes no second bake.
+            SetButtonEnabled(button, fits && met && !holds);
+        } else if (b) {
+            b->SetNormalSprite("ButtonGrey");
+        }
+    }
+}
+
+void OvensController::BakeProduct(int prodID) {
+    const RecipeCookie* recipe = recipesCookie.Get() ? recipesCookie->At(prodID) : nullptr;
+    if (!recipe) {
+        engine::Log::Info("OvensController.BakeProduct: no cookie recipe " + std::to_string(prodID));
+        return;
+    }
+    if (!Prefs::HasKey(UnlockedKey(prodID))) {
+        CloseOvenRecipesMenu();
+        if (ChoosePanel* shop = chooseShopPan.Get()) shop->SelectRecipesPanel();
+        return;
+    }
+    // Only an installed, empty oven whose stock and bag cover the recipe bakes.
+    if (!CanBake(prodID)) {
+        CheckRecipeBtnState();
+        return;
+    }
+    Oven& o = *At(pressedOvenNum);
+    o.bakingProdID = prodID;
+    o.bakingTime = GetBakingTimeByProdID(prodID);
+    o.isProdInCurOven = true;
+    ShowBakeInfo(pressedOvenNum, prodID);
+    for (std::size_t q = 0; q < recipe->ingrName.size() && q < recipe->ingrVal.size(); ++q)
+        if (recipe->ingrName[q] != bakery::kNoIngr)
+            bakery::SpendIngr(bakery::CookieIngrKey(recipe->ingrName[q]), recipe->ingrVal[q]);
+    CheckRecipeBtnState();
+    if (ScreenMessageCtrl* msg = screenMsgCtrl.Get())
+        msg->CreateSettableSpr2DMsg("+" + std::to_string(GetHeatByOvenLvl(o.ovenLvl)), GetPressedOvenGO(),
+                                    "Sun");
+    StartRoutine(SmellMessageLater(GetSmellLvlByProdNum(prodID)));
+}
+
+engine::Routine OvensController::SmellMessageLater(int smell) {
+    co_await engine::WaitSeconds{1};
+    if (ScreenMessageCtrl* msg = screenMsgCtrl.Get())
+        msg->CreateSmellAddedMessage("+" + std::to_string(smell), GetPressedOvenGO());
+}
+
+void OvensController::CollectProduct(int OVEN_NUM) {
+    Oven* o = At(OVEN_NUM);
+    if (!o) {
+        engine::Log::Info("OvensController.CollectProduct: no station " + std::to_string(OVEN_NUM));
+        return;
+    }
+    // Only a done product, once its tap is on, is collected.
+    if (!o->isProdInCurOven || o->bakingTime > 0 ||
+        !ProductTapOn(ovenBakeInfObjArr[static_cast<std::size_t>(OVEN_NUM)].Get()))
+        return;
+    const int amount = CollectAmount(o->ovenLvl);
+    const std::string key = StockKey(o->bakingProdID);
+    Prefs::SetInt(key, Prefs::GetInt(key, 0) + amount);
+    SetShown(ovenBakeInfObjArr[static_cast<std::size_t>(OVEN_NUM)].Get(), false);
+    if (ScreenMessageCtrl* msg = screenMsgCtrl.Get())
+        msg->CreateSettableSpr2DMsg("+" + std::to_string(amount), GetCurOvenGO(OVEN_NUM),
+                                    GetProdSpriteByNum(o->bakingProdID));
+    Progress::AddLvlProgr();
+    o->isProdInCurOven = false;
+}
+
+void OvensController::SetParmsLblsToStartVals() {
+    OvensMenuItemsElmnts* view = ovensMenuItemsElmnts.Get();
+    if (!view) return;
+    for (int r = 0; r < 5; ++r) {
+        SetLabel(view->productivityTextGOArr, r, Wrap("00F006", std::to_string(100 + 25 * r) + "%"));
+        SetLabel(view->temperatureTextGOArr, r, Wrap("F43877", std::to_string(5 + 5 * r)));
+    }
+    view->HideAllWeedIcons();
+}
+
+void OvensController::FillOwnedRow(int row) {
+    OvensMenuItemsElmnts* view = ovensMenuItemsElmnts.Get();
+    if (!view) return;
+    SetLabel(view->temperatureTextGOArr, row,
+             Wrap("F43877", std::to_string(GetHeatByOvenGONum(pressedOvenNum))));
+    SetLabel(view->productivityTextGOArr, row,
+             Wrap("00F006", std::to_string(100 + static_cast<int>(GetOvenProductivity(0, Level()))) + "%"));
+}
+
+void OvensController::FillUpgradeLabels(int level, bool afterUpgrade) {
+    OvensMenuItemsElmnts* view = ovensMenuItemsElmnts.Get();
+    const int row = KindOf().OwnedRow(level);
+    if (!view || row < 0) return;
+    const int productivity = static_cast<int>(GetOvenProductivity(0, level));
+    std::string heat = Wrap("F43877", std::to_string(GetHeatByOvenGONum(pressedOvenNum)));
+    std::string prod = Wrap("00F006", std::to_string(100 + productivity) + (afterUpgrade ? "%" : ""));
+    engine::Log::Info("weedLeavesNum: " + std::to_string(KindOf().Decode(level).leaves));
+    if (KindOf().Decode(level).leaves < 5) {
+        heat += "[F1FF00]+" + std::to_string(GetHeatByOvenLvl(level + 1) - GetHeatByOvenLvl(level)) + "[-]";
+        prod += "[F1FF00]+" +
+                std::to_string(static_cast<int>(GetOvenProductivity(0, level + 1)) - productivity) + "%[-]";
+    }
+    SetLabel(view->temperatureTextGOArr, row, heat);
+    SetLabel(view->productivityTextGOArr, row, prod);
+}
+
+void OvensController::AfterUnlock(int row) {
+    if (OvensMenuItemsElmnts* view = ovensMenuItemsElmnts.Get()) {
+        SetLabel(view->temperatureTextGOArr, row,
+                 Wrap("F43877", std::to_string(GetHeatByOvenGONum(pressedOvenNum))));
+        SetLabel(
+            view->productivityTextGOArr, row,
+            Wrap("00F006", std::to_string(100 + static_cast<int>(GetOvenProductivity(0, Level()))) + "%"));
+    }
+    const int station = pressedOvenNum;
+    if (Object* next = GetCurOvenGO(station + 1)) {
+        next->SetActive(true);
+        SetOvenImage(station + 1);
+    }
+    // The bag shows the model it holds (model 0 at a station's first oven).
+    if (GasbagController* bags = gasbagCtrl.Get())
+        bags->SetGasbagImage(station, GasbagController::GetGasbagIntType(station));
+    if (PansController* pans = pansCtrl.Get())
+        if (pans->GetPanLvlByID(station) == bakery::kNotInstalled) pans->SetEmptyPanImage(station);
+    if (ExhaustHoodController* hoods = exHoodCtrl.Get())
+        if (hoods->GetExHoodLvlByID(station) == bakery::kNotInstalled) hoods->SetEmptyExHoodImage(station);
+}
+
 EquipmentMenuView* OvensController::View() const {
     return ovensMenuItemsElmnts.Get();
 }
@@ -177,6 +566,42 @@ void OvensController::Register() {
     Bindings::Method<&C::GetSmellLvl>("GetSmellLvl");
     Bindings::Method<&C::NeedRepair>("NeedRepair");
     Bindings::Method<&C::GetCurOvenGO>("GetCurOvenGO");
+    Bindings::FieldOf<C, &ApplianceCtrl::menuPlaxGO>("menuOvenUpgradeGO");
+    Bindings::StaticValue("OvensController.numOfCookieRecipes", &C::numOfCookieRecipes);
+    Bindings::Field<&C::initialProdCollectAmnt>("initialProdCollectAmnt");
+    Bindings::Field<&C::prodNamesArr>("prodNamesArr");
+    Bindings::Field<&C::ovenBakeInfObjArr>("ovenBakeInfObjArr");
+    Bindings::Field<&C::menuOvenGO>("menuOvenGO");
+    Bindings::Field<&C::recipesBtnGO>("recipesBtnGO");
+    Bindings::Field<&C::menuOvenProdsRecipesGO>("menuOvenProdsRecipesGO");
+    Bindings::Field<&C::recipesMenu_PT>("recipesMenu_PT");
+    Bindings::Field<&C::recipesBgBlackSpr_PT>("recipesBgBlackSpr_PT");
+    Bindings::Field<&C::bakeBtnsArr>("bakeBtnsArr");
+    Bindings::Field<&C::ingrItemsNamesArr>("ingrItemsNamesArr");
+    Bindings::Field<&C::recipesCookie>("recipesCookie");
+    Bindings::Field<&C::gasbagCtrl>("gasbagCtrl");
+    Bindings::Field<&C::pansCtrl>("pansCtrl");
+    Bindings::Field<&C::exHoodCtrl>("exHoodCtrl");
+    Bindings::Field<&C::screenMsgCtrl>("screenMsgCtrl");
+    Bindings::Field<&C::chooseShopPan>("chooseShopPan");
+    Bindings::Method<&C::GetCurMaxOvensType>("GetCurMaxOvensType");
+    Bindings::Method<&C::GetHeatByOvenLvl>("GetHeatByOvenLvl");
+    Bindings::Method<&C::OnOvenBtn>("OnOvenBtn");
+    Bindings::Method<&C::OnOvenUpgrBtn>("OnOvenUpgrBtn");
+    Bindings::Method<&C::OnOvenRecipesBtn>("OnOvenRecipesBtn");
+    Bindings::Method<&C::CloseMainOvenMenu>("CloseMainOvenMenu");
+    Bindings::Method<&C::CLOSE_MAIN_OVEN_MENU>("CLOSE_MAIN_OVEN_MENU");
+    Bindings::Method<&C::BakeProduct>("BakeProduct");
+    Bindings::Method<&C::CloseOvenRecipesMenu>("CloseOvenRecipesMenu");
+    Bindings::Method<&C::CollectProduct>("CollectProduct");
+    Bindings::Method<&C::CheckRecipeBtnState>("CheckRecipeBtnState");
+    Bindings::Method<&C::SetOvenImage>("SetOvenImage");
+    Bindings::StaticMethod("OvensController.GetOvenProductivity", &C::GetOvenProductivity);
+    Bindings::StaticMethod("OvensController.GetBakingTimeByProdID", &C::GetBakingTimeByProdID);
+    Bindings::StaticMethod("OvensController.GetLongIngrName", &C::GetLongIngrName);
+    Bindings::StaticMethod("OvensController.GetProdSpriteByNum", &C::GetProdSpriteByNum);
+    Bindings::StaticMethod("OvensController.GetSmellLvlByProdNum", &C::GetSmellLvlByProdNum);
+    Bindings::StaticMethod("OvensController.DelAllProducts", &C::DelAllProducts);
     Bindings::ComputedField("OvensController.TotalOvensHeat", [](engine::Behaviour& b) {
         return std::to_string(static_cast<C&>(b).TotalOvensHeat());
     });

@@ -1,5 +1,15 @@
 #include "bakery/OvensMenuItemsElmnts.h"
 
 void OvensMenuItemsElmnts::Register() {
-    RegisterStationMenuView<OvensMenuItemsElmnts>("ovensMenuItemsGOArr", "ovenItemNameArr");
+    using V = OvensMenuItemsElmnts;
+    using engine::Bindings;
+    RegisterStationMenuView<V>("ovensMenuItemsGOArr", "ovenItemNameArr");
+    Bindings::Field<&V::productivityTextGOArr>("productivityTextGOArr");
+    Bindings::Field<&V::iconProductivityGOArr>("iconProductivityGOArr");
+    Bindings::Field<&V::temperatureTextGOArr>("temperatureTextGOArr");
+    Bindings::Field<&V::iconTemperatureGOArr>("iconTemperatureGOArr");
+    Bindings::Method<&V::SetOvenLvlWeedProgress>("SetOvenLvlWeedProgress");
+    Bindings::Method<&V::SetOvenUpgrLvlWeedTweener>("SetOvenUpgrLvlWeedTweener");
+    Bindings::Method<&V::CloseAllBtnsInOvenUIItem>("CloseAllBtnsInOvenUIItem");
+    Bindings::Method<&V::GetOvenTypeMenuBtns>("GetOvenTypeMenuBtns");
 }

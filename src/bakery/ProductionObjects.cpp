@@ -1,0 +1,222 @@
+#include "bakery/ProductionObjects.h"
+
+#include <array>
+#include <string>
+
+#include "bakery/ExhaustHoodController.h"
+#include "bakery/GasbagController.h"
+#include "bakery/KitchenObjects.h"
+#include "bakery/OnClick.h"
+#include "bakery/OvensController.h"
+#include "bakery/OvensMenuItemsElmnts.h"
+#include "bakery/PansController.h"
+#include "bakery/RecipesCookie.h"
+#include "bakery/RoomItemsClicksDistr3.h"
+#include "platform/core/world.h"
+#include "platform/ui/ui.h"
+#include "shell/ChoosePanel.h"
+#include "shell/RoomContext.h"
+#include "shell/ScreenMessageCtrl.h"
+#include "shell/ShellStyle.h"
+#include "shell/UIAtlasesHolder.h"
+
+using engine::Object;
+using engine::World;
+
+namespace {
+constexpr std::array<float, 3> kStationX{-6.5f, -3.0f, 0.5f};
+constexpr float kBagY = -2.0f;
+constexpr float kBakeInfoY = -0.9f;
+
+Object* Hidden(Object* o) {
+    o->SetActive(false);
+    return o;
+}
+
+// The cookie recipes: weed of a strain, flour, butter and gas, more of each by id.
+void FillCookieRecipes(RecipesCookie* recipes) {
+    constexpr std::array<const char*, 10> kWeed{"SD", "LS",  "BG",  "SEN", "PH",
+                                                "BD", "GDP", "OGK", "GC",  "GSC"};
+    constexpr std::array<int, 10> kGas{20, 30, 50, 80, 100, 140, 160, 200, 240, 280};
+    for (int n = 0; n < 10; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        recipes->recipesArr.emplace_back(std::vector<std::string>{kWeed[i], "FLOUR", "BUTTER", "GAS"},
+                                         std::vector<int>{2 + n, 5 + n, 3 + n, kGas[i]});
+    }
+}
+
+engine::UIButton* TextButton(Object* parent, const std::string& name, const std::string& sprite,
+                             engine::Vec2 pos, engine::Vec2 size, const std::string& caption, int depth) {
+    auto* button = engine::MakeButton(parent, name, sprite, pos, size, nullptr, "", {}, depth);
+    button->onClick.Clear();
+    engine::MakeLabel(button->gameObject(), "Label", caption, {0, 0}, size, 30, depth + 1)->color =
+        shell::kInk;
+    return button;
+}
+
+// A panel root over a dark background, hidden, with a title and a close button.
+Object* MenuRoot(Object* ui, const std::string& name, const std::string& title, engine::Vec2 size,
+                 engine::Behaviour* closer, const std::string& closeMethod, engine::UIPlayTween** panelTween,
+                 engine::UIPlayTween** bgTween) {
+    Object* root = World::CreateObject(name, ui);
+    root->AddComponent<engine::UIPanel>()->depth = 46;
+    auto* dark = engine::MakeSprite(root, "DarkBackground", "DarkPanel", {0, 0}, {1920, 1920}, 0);
+    dark->color = shell::kDark;
+    engine::AddCollider(dark->gameObject());
+    auto* panel = engine::MakeSprite(root, "Panel", "MenuPanel", {0, -20}, size, 1);
+    engine::AddCollider(panel->gameObject());
+    if (panelTween && bgTween) {
+        auto* grow = panel->gameObject()->AddComponent<engine::TweenScale>();
+        grow->from = {0.8f, 0.8f, 1};
+        grow->to = {1, 1, 1};
+        grow->duration = 0.25f;
+        grow->enabled = false;
+        *panelTween = panel->gameObject()->AddComponent<engine::UIPlayTween>();
+        (*panelTween)->tweenTarget = panel->gameObject();
+        auto* fade = dark->gameObject()->AddComponent<engine::TweenAlpha>();
+        fade->from = 0;
+        fade->to = 1;
+        fade->duration = 0.25f;
+        fade->enabled = false;
+        *bgTween = dark->gameObject()->AddComponent<engine::UIPlayTween>();
+        (*bgTween)->tweenTarget = dark->gameObject();
+    }
+    Object* p = panel->gameObject();
+    engine::MakeLabel(p, "Title", title, {0, size.y / 2 - 60}, {900, 80}, 50, 2);
+    auto* close =
+        TextButton(p, "CloseButton", "ButtonGrey", {size.x / 2 - 80, size.y / 2 - 60}, {100, 100}, "X", 3);
+    close->onClick.Bind(closer, closeMethod);
+    root->SetActive(false);
+    return p;
+}
+
+void BuildMainOvenMenu(Object* ui, OvensController* ovens) {
+    Object* p = MenuRoot(ui, "menuOvenGO", "Oven", {900, 520}, ovens, "CloseMainOvenMenu", nullptr, nullptr);
+    ovens->menuOvenGO = p->parent();
+    auto* recipes =
+        engine::MakeButton(p, "RecipesButton", "CookieUI", {-200, -30}, {240, 240}, nullptr, "", {}, 3);
+    recipes->onClick.Clear();
+    recipes->onClick.Bind(ovens, "OnOvenRecipesBtn");
+    engine::MakeLabel(recipes->gameObject(), "Label", "Recipes", {0, -150}, {260, 50}, 32, 4);
+    ovens->recipesBtnGO = recipes->gameObject();
+    auto* upgrade = TextButton(p, "UpgradeButton", "ButtonYellow", {200, -30}, {280, 110}, "Upgrade", 3);
+    upgrade->onClick.Bind(ovens, "OnOvenUpgrBtn");
+}
+
+void BuildRecipeMenu(Object* ui, OvensController* ovens, RecipesCookie* recipes) {
+    engine::UIPlayTween* panelTween = nullptr;
+    engine::UIPlayTween* bgTween = nullptr;
+    Object* p = MenuRoot(ui, "menuOvenProdsRecipesGO", "Cookie recipes", {1600, 960}, ovens,
+                         "CloseOvenRecipesMenu", &panelTween, &bgTween);
+    ovens->menuOvenProdsRecipesGO = p->parent();
+    ovens->recipesMenu_PT = panelTween;
+    ovens->recipesBgBlackSpr_PT = bgTween;
+    Object* scroll = World::CreateObject("ScrollView", p);
+    scroll->localPosition = {0, 330, 0};
+    scroll->AddComponent<engine::UIScrollView>()->viewSize = {1500, 780};
+    Object* gridObj = World::CreateObject("UIGrid", scroll);
+    auto* grid = gridObj->AddComponent<engine::UIGrid>();
+    grid->cellHeight = 156;
+    grid->cellWidth = 1500;
+    ovens->recipesListGO = gridObj;
+    for (int n = 0; n < static_cast<int>(recipes->recipesArr.size()); ++n) {
+        const RecipeCookie& recipe = recipes->recipesArr[static_cast<std::size_t>(n)];
+        Object* entry = World::CreateObject("Recipe" + std::to_string(n), gridObj);
+        engine::MakeImage(entry, "RowBg", "", {0, 0}, {1480, 142}, 2)->color = {0.93f, 0.88f, 0.72f, 1};
+        engine::MakeSprite(entry, "Picture", "Cookie" + std::to_string(n), {-660, 0}, {120, 120}, 3);
+        engine::MakeLabel(entry, "ItemName", "", {-400, 35}, {380, 50}, 30, 3)->color = shell::kInk;
+        Object* block = World::CreateObject("Ingredients", entry);
+        block->localPosition = {-60, -20, 0};
+        for (std::size_t q = 0; q < recipe.ingrName.size(); ++q) {
+            Object* place = World::CreateObject("Ingr" + std::to_string(q), block);
+            place->localPosition = {-250 + 170.0f * static_cast<float>(q), 0, 0};
+            // Places 2 and 3 (butter, gas) show their icon; the code names places 0 and 1.
+            const std::string icon = q == 2 ? "IconButter" : q == 3 ? "IconGas" : "";
+            if (!icon.empty()) engine::MakeSprite(place, "Icon", icon, {-40, 0}, {46, 46}, 3);
+            engine::MakeLabel(place, "Name", "", {-40, 0}, {100, 44}, 26, 3)->color = shell::kInk;
+            engine::MakeLabel(place, "Num", "", {35, 0}, {80, 44}, 28, 3);
+        }
+        ovens->ingrItemsNamesArr.emplace_back(block);
+        auto* bake = TextButton(entry, "BakeButton", "ButtonYellow", {590, 0}, {230, 90}, "Bake", 4);
+        bake->onClick.Bind(ovens, "BakeProduct", {n});
+        auto* hint = engine::MakeLabel(bake->gameObject(), "GBTypeReq", "", {0, 62}, {360, 36}, 24, 5);
+        hint->color = {1, 0.3f, 0.2f, 1};
+        Hidden(hint->gameObject());
+        ovens->bakeBtnsArr.emplace_back(bake->gameObject());
+    }
+}
+
+void BuildUpgradeMenu(Object* ui, OvensController* ovens) {
+    auto* view = World::CreateObject("menuOvenPlax_GO", ui)->AddComponent<OvensMenuItemsElmnts>();
+    ovens->ovensMenuItemsElmnts = view;
+    BuildKitchenMenu({"Ovens",
+                      "Oven",
+                      "OvenRow",
+                      0,
+                      "UnlockButton",
+                      {"Oven1", "Oven2", "Oven3", "Oven4", "Oven5"},
+                      {{"IconProductivity", -40, &view->productivityTextGOArr, &view->iconProductivityGOArr},
+                       {"IconTemperature", 200, &view->temperatureTextGOArr, &view->iconTemperatureGOArr}},
+                      false},
+                     ovens, view);
+    // The oven rows' buttons are the scene's: bound here, not by the controller.
+    ovens->BindRowButtons();
+}
+}  // namespace
+
+void AddProductionObjects(RoomContext& ctx, const KitchenHandles& kitchen) {
+    OvensController* ovens = kitchen.ovens;
+    if (!ovens || !ctx.room) return;
+    auto* recipes = World::CreateObject("RecipesCookie")->AddComponent<RecipesCookie>();
+    FillCookieRecipes(recipes);
+    auto* bags = World::CreateObject("GasbagController")->AddComponent<GasbagController>();
+    bags->ovensCtrl = ovens;
+    bags->uiAtlasesHolder = ctx.uiAtlasesHolder;
+    ovens->recipesCookie = recipes;
+    ovens->gasbagCtrl = bags;
+    ovens->pansCtrl = kitchen.pans;
+    ovens->exHoodCtrl = kitchen.hoods;
+
+    Object* kitchenRoom = ctx.room->FindChild("Kitchen");
+    for (int i = 0; i < 3; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        const std::string n = std::to_string(i);
+        Object* oven = ovens->GetCurOvenGO(i);
+        if (auto* tap = oven ? oven->GetComponent<RoomItemsClicksDistr3>() : nullptr)
+            tap->OnClick.Bind(ovens, "OnOvenBtn", {i});
+        Object* station = oven ? oven->parent() : kitchenRoom;
+        // The bake info over the oven: the timer and the product, whose tap collects.
+        auto* timer =
+            engine::MakeWorldText(station, "OvenBakeInf" + n, "", {0, kBakeInfoY + 0.55f, 0}, 44, 12);
+        timer->color = {1, 1, 1, 1};
+        Object* image = engine::MakeWorldSprite(timer->gameObject(), "ProductImage", "Cookie0",
+                                                {0, -0.55f, 0}, {0.9f, 0.9f}, 12, true)
+                            ->gameObject();
+        auto* collect = image->AddComponent<RoomItemsClicksDistr3>();
+        collect->itemType = RoomItemsClicksDistr3::ItemTYPE::OVEN_BAKE_INF;
+        image->AddComponent<engine::EventTrigger>()->onClick.Bind(collect, "Clicked");
+        collect->OnClick.Bind(ovens, "CollectProduct", {i});
+        ovens->ovenBakeInfObjArr[s] = Hidden(timer->gameObject());
+
+        Object* bag = engine::MakeWorldSprite(station, "GasbagGO" + n, "Gasbag1", {-1.85f, kBagY, 0},
+                                              {0.9f, 1.5f}, 5, true)
+                          ->gameObject();
+        auto* bagTap = bag->AddComponent<RoomItemsClicksDistr3>();
+        bagTap->itemType = RoomItemsClicksDistr3::ItemTYPE::GASBAG;
+        bag->AddComponent<engine::EventTrigger>()->onClick.Bind(bagTap, "Clicked");
+        bags->gasbagsGOArr[s] = Hidden(bag);
+    }
+    (void)kStationX;
+
+    Object* ui = ctx.uiRoot;
+    if (!ui) return;
+    engine::MakeSprite(ui, "GasIcon", "IconGas", {640, 60}, {52, 52}, 30);
+    bags->gasBankUILbl = engine::MakeLabel(ui, "gasBankUILbl", "0", {790, 60}, {230, 56}, 40, 30);
+    BuildMainOvenMenu(ui, ovens);
+    BuildRecipeMenu(ui, ovens, recipes);
+    BuildUpgradeMenu(ui, ovens);
+    ctx.roomFinishers.emplace_back([ovens](RoomContext& c) {
+        ovens->screenMsgCtrl = c.screenMessageCtrl;
+        ovens->chooseShopPan = c.shopWindow;
+    });
+}
