@@ -115,31 +115,30 @@ void BuildRecipeMenu(Object* ui, OvensController* ovens, RecipesCookie* recipes)
     scroll->localPosition = {0, 330, 0};
     scroll->AddComponent<engine::UIScrollView>()->viewSize = {1500, 780};
     Object* gridObj = World::CreateObject("UIGrid", scroll);
-    auto* grid = gridObj->AddComponent<engine::UIGrid>();
-    grid->cellHeight = 156;
-    grid->cellWidth = 1500;
     ovens->recipesListGO = gridObj;
+    // Two columns of five entries: the ten recipes fit the panel without a scroll.
     for (int n = 0; n < static_cast<int>(recipes->recipesArr.size()); ++n) {
         const RecipeCookie& recipe = recipes->recipesArr[static_cast<std::size_t>(n)];
         Object* entry = World::CreateObject("Recipe" + std::to_string(n), gridObj);
-        engine::MakeImage(entry, "RowBg", "", {0, 0}, {1480, 142}, 2)->color = {0.93f, 0.88f, 0.72f, 1};
-        engine::MakeSprite(entry, "Picture", "Cookie" + std::to_string(n), {-660, 0}, {120, 120}, 3);
-        engine::MakeLabel(entry, "ItemName", "", {-400, 35}, {380, 50}, 30, 3)->color = shell::kInk;
+        entry->localPosition = {n < 5 ? -375.0f : 375.0f, -78.0f - 156.0f * static_cast<float>(n % 5), 0};
+        engine::MakeImage(entry, "RowBg", "", {0, 0}, {735, 142}, 2)->color = {0.93f, 0.88f, 0.72f, 1};
+        engine::MakeSprite(entry, "Picture", "Cookie" + std::to_string(n), {-310, 0}, {100, 100}, 3);
+        engine::MakeLabel(entry, "ItemName", "", {-60, 40}, {380, 44}, 26, 3)->color = shell::kInk;
         Object* block = World::CreateObject("Ingredients", entry);
-        block->localPosition = {-60, -20, 0};
+        block->localPosition = {-30, -25, 0};
         for (std::size_t q = 0; q < recipe.ingrName.size(); ++q) {
             Object* place = World::CreateObject("Ingr" + std::to_string(q), block);
-            place->localPosition = {-250 + 170.0f * static_cast<float>(q), 0, 0};
+            place->localPosition = {-160 + 100.0f * static_cast<float>(q), 0, 0};
             // Places 2 and 3 (butter, gas) show their icon; the code names places 0 and 1.
             const std::string icon = q == 2 ? "IconButter" : q == 3 ? "IconGas" : "";
-            if (!icon.empty()) engine::MakeSprite(place, "Icon", icon, {-40, 0}, {46, 46}, 3);
-            engine::MakeLabel(place, "Name", "", {-40, 0}, {100, 44}, 26, 3)->color = shell::kInk;
-            engine::MakeLabel(place, "Num", "", {35, 0}, {80, 44}, 28, 3);
+            if (!icon.empty()) engine::MakeSprite(place, "Icon", icon, {-25, 0}, {38, 38}, 3);
+            engine::MakeLabel(place, "Name", "", {-25, 0}, {80, 40}, 20, 3)->color = shell::kInk;
+            engine::MakeLabel(place, "Num", "", {25, 0}, {60, 40}, 24, 3);
         }
         ovens->ingrItemsNamesArr.emplace_back(block);
-        auto* bake = TextButton(entry, "BakeButton", "ButtonYellow", {590, 0}, {230, 90}, "Bake", 4);
+        auto* bake = TextButton(entry, "BakeButton", "ButtonYellow", {270, -15}, {170, 80}, "Bake", 4);
         bake->onClick.Bind(ovens, "BakeProduct", {n});
-        auto* hint = engine::MakeLabel(bake->gameObject(), "GBTypeReq", "", {0, 62}, {360, 36}, 24, 5);
+        auto* hint = engine::MakeLabel(bake->gameObject(), "GBTypeReq", "", {-40, 62}, {300, 32}, 20, 5);
         hint->color = {1, 0.3f, 0.2f, 1};
         Hidden(hint->gameObject());
         ovens->bakeBtnsArr.emplace_back(bake->gameObject());
