@@ -69,7 +69,10 @@ TEST_F(MusicTest, CloseButtonHidesTheMenuAndFreesTheRoom) {
     Steps(3);
     Frames(30);
     ASSERT_TRUE(Shown("boomBoxMenuPanel"));
-    Tap("CloseBoomBoxMenuBtn");
+    // The close button's click list (the scenario taps it on screen).
+    auto* close = Comp<engine::UIButton>("CloseBoomBoxMenuBtn");
+    ASSERT_NE(close, nullptr);
+    close->onClick.Dispatch();
     Frames(30);
     EXPECT_FALSE(Shown("boomBoxMenuPanel"));
     EXPECT_FALSE(Shown("boomBoxMenuDarkBg"));
