@@ -22,9 +22,10 @@ void BuildShellScene(RoomContext::Scene scene) {
 
 // A district: the shell's frame, each folder's objects, then the shell's screens, menus
 // and room start, which take the handles the folders left in the context.
-void BuildDistrict(int district) {
+void BuildDistrict(int district, bool legacyOverlay = false) {
     RoomContext ctx;
     ctx.district = district;
+    ctx.legacyOverlay = legacyOverlay;
     ctx.pass = RoomContext::Pass::Frame;
     AddShellObjects(ctx);
     AddGrowroomObjects(ctx);
@@ -52,4 +53,6 @@ void RegisterGame() {
     World::RegisterScene("Map", [] { BuildShellScene(RoomContext::Scene::Map); });
     for (int d = 1; d <= 5; ++d)
         World::RegisterScene("District" + std::to_string(d), [d] { BuildDistrict(d); });
+    // A test scene of the older tutorial overlay, reached from no card or button.
+    World::RegisterScene("LegacyOverlayTest", [] { BuildDistrict(1, true); });
 }

@@ -22,7 +22,6 @@ class InGameButtons;
 class ResetManager;
 class CustomersPersCtrl;
 class CustomersCompCtrl;
-class TutorialController;
 class ItemsSoundsCtrl;
 
 struct RoomContext {
@@ -36,6 +35,9 @@ struct RoomContext {
     Scene scene = Scene::District;
     Pass pass = Pass::Frame;
     int district = 1;
+    // The older tutorial overlay's test scene: District1's room with the overlay in place
+    // of the guided tutorial.
+    bool legacyOverlay = false;
     engine::Object* uiRoot = nullptr;   // the room's UI root (1920x1080 canvas)
     engine::Object* camera = nullptr;   // the room camera
     engine::Object* room = nullptr;     // the world objects of the room
@@ -70,9 +72,4 @@ struct RoomContext {
     // Fillers of the shop window's tab pages, added by the folders that sell on them in the
     // frame pass and run by the shell once the window stands.
     std::vector<std::function<void(RoomContext&)>> shopPageFillers;
-    // The grow rooms' tutorial controller, built by the tutorial folder (null elsewhere).
-    TutorialController* tutorialController = nullptr;
-    // Added by the folders in the frame pass, run by the shell at the end of the screens
-    // pass: wiring that needs the shop window, the HUD and the menus.
-    std::vector<std::function<void(RoomContext&)>> roomFinishers;
 };
