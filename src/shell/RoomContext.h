@@ -22,6 +22,7 @@ class InGameButtons;
 class ResetManager;
 class CustomersPersCtrl;
 class CustomersCompCtrl;
+class TutorialController;
 class ItemsSoundsCtrl;
 
 struct RoomContext {
@@ -72,4 +73,9 @@ struct RoomContext {
     // Fillers of the shop window's tab pages, added by the folders that sell on them in the
     // frame pass and run by the shell once the window stands.
     std::vector<std::function<void(RoomContext&)>> shopPageFillers;
+    // The grow rooms' tutorial controller, built by the tutorial folder (null elsewhere).
+    TutorialController* tutorialController = nullptr;
+    // Added by the folders in the frame pass, run by the shell at the end of the screens
+    // pass: wiring that needs the shop window, the HUD and the menus.
+    std::vector<std::function<void(RoomContext&)>> roomFinishers;
 };
