@@ -18,6 +18,11 @@ public:
 
     void OnCreate() override;
     void LoadCustomersInfo();
+    // Company orders come from the newspaper, not from here.
+    void GetOrder() override {}
+    // The phone chat's deal and refusal; the chat is not built yet.
+    void SellProdBtn() override {}
+    void GetOffBtn() override {}
 
     static constexpr std::string_view kSaveKey = "CustomCompData";
     static void Register();
