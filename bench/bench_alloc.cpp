@@ -57,6 +57,7 @@ void BM_District1AllocationsPerSteadyFrame_Target0(benchmark::State& state) {
     engine::Prefs::ResetForTests();
     engine::Prefs::SetInt("FirstPlay", 1);
     engine::Prefs::SetInt("PolicyAgreement", 1);
+    engine::Prefs::SetInt("TutorCopComplete", 1);  // the police tip seen: normal play
     engine::Prefs::SetInt("Level", 3);
     engine::Prefs::SetInt("Cash", 5000);
     for (int n = 1; n <= 5; ++n) engine::Prefs::SetInt("Pots" + std::to_string(n) + "Type1", 1);

@@ -103,7 +103,7 @@ void AddBakeryLicenceCounter(RoomContext& ctx) {
     counter->policeUI_GO = bar->FindChild("policeUIIconGO");
     auto* icon = engine::MakeSprite(holder, "licenseUI_GO", "LicenseIcon", {-250, 490}, {70, 70}, 2);
     counter->licenseUI_GO = icon->gameObject();
-    auto* count = engine::MakeLabel(holder, "licenseLbl", "0", {-250, 440}, {90, 40}, 28, 3);
+    auto* count = engine::MakeLabel(holder, "licenseLbl", "0", {-175, 490}, {90, 40}, 28, 3);
     counter->licenseLbl = count;
     icon->gameObject()->SetActive(false);
 }

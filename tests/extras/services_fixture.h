@@ -26,6 +26,8 @@ protected:
         engine::Prefs::SetInt("Level", 5);
         engine::Prefs::SetInt("ItemsTutorialShown", 1);
         engine::Prefs::SetInt("TutorHighTemperComplete", 1);
+        // The police tip, shown once on a save's first police gauge, holds the room.
+        engine::Prefs::SetInt("TutorCopComplete", 1);
         engine::Prefs::SetInt("District" + std::to_string(district) + "Unlocked", 1);
         Globals::curDistrictNum = district;
         Scene(("District" + std::to_string(district)).c_str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 
 #include "platform/core/log.h"
@@ -278,7 +279,18 @@ template <class T, class Fn>
 void ForEachLive(Fn fn) {
     auto& live = Live<T>();
     live.erase(std::remove_if(live.begin(), live.end(), [](const Ref<T>& r) { return !r; }), live.end());
-    std::vector<Ref<T>> list = live;
+    // A copy, since fn may add or remove members; its buffer is kept between frames (one per
+    // nesting level), so a steady frame allocates nothing.
+    static std::deque<std::vector<Ref<T>>> buffers;
+    static std::size_t depth = 0;
+    if (buffers.size() <= depth) buffers.emplace_back();
+    std::vector<Ref<T>>& list = buffers[depth];
+    list.assign(live.begin(), live.end());
+    struct Level {
+        std::size_t& d;
+        explicit Level(std::size_t& level) : d(level) { ++d; }
+        ~Level() { --d; }
+    } level(depth);
     for (const Ref<T>& r : list) {
         T* t = r.Get();
         if (!t || t->IsDead() || !t->enabled || !t->gameObject() || !t->gameObject()->activeInHierarchy())
