@@ -269,9 +269,6 @@ void RegisterGrowroom() {
     PotPlacesScript::Register();
     FreeBoostObject::Register();
     InfoClickManager::RegisterPotMenu();
-    PotTypeScrollElmnts::Register();
-    PotPlacesScript::Register();
-    InfoClickManager::RegisterPotMenu();
     ConditionerManager::Register();
     SmellManager::Register();
     TemperatureManager::Register();
