@@ -4,6 +4,7 @@
 
 #include "bakery/RepairItemsCtrl.h"
 #include "growroom/EquipmentMenuView.h"
+#include "growroom/TieredEquipmentManager.h"
 #include "platform/core/log.h"
 #include "platform/save/prefs.h"
 #include "platform/ui/button.h"
@@ -30,24 +31,21 @@ constexpr std::string_view kUpgradeBlockName = "UpgradeBtns";
 constexpr std::string_view kRepairButtonName = "RepairButton";
 }  // namespace
 
+// The button helpers are the grow room's equipment menus' own.
 int ApplianceCtrl::Cash() {
-    return Prefs::GetInt(tiered::kCashKey, 0);
+    return TieredEquipmentManager::Cash();
 }
 
 void ApplianceCtrl::SetButtonEnabled(Object* button, bool on) {
-    if (!button) return;
-    if (auto* b = button->GetComponent<engine::UIButton>()) b->isEnabled = on;
+    TieredEquipmentManager::SetButtonEnabled(button, on);
 }
 
 bool ApplianceCtrl::ButtonEnabled(Object* button) {
-    auto* b = button ? button->GetComponent<engine::UIButton>() : nullptr;
-    return b && b->isEnabled;
+    return TieredEquipmentManager::ButtonEnabled(button);
 }
 
 engine::UILabel* ApplianceCtrl::PriceLabelOf(Object* button) {
-    Object* first = button ? button->GetChild(0) : nullptr;
-    Object* text = first ? first->GetChild(0) : nullptr;
-    return text ? text->GetComponent<engine::UILabel>() : nullptr;
+    return TieredEquipmentManager::PriceLabelOf(button);
 }
 
 void ApplianceCtrl::BindRowButtons() {
