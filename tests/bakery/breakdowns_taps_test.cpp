@@ -129,7 +129,9 @@ TEST_F(BreakdownsTest, RoomTaps) {
         tap->Clicked();
         EXPECT_EQ(runs - before, c.runs ? 1 : 0) << static_cast<int>(c.type);
         EXPECT_EQ(MoveCamToTarget::allowMove, c.glides) << static_cast<int>(c.type);
-        if (c.glides) EXPECT_FLOAT_EQ(MoveCamToTarget::xToPos, -20);
+        if (c.glides) {
+            EXPECT_FLOAT_EQ(MoveCamToTarget::xToPos, -20);
+        }
         Globals::PlaxOpened = true;
         tap->Clicked();
         EXPECT_EQ(runs - before, c.runs ? 1 : 0) << "with a panel open";

@@ -82,7 +82,9 @@ TEST_F(ClimateTest, PicturesLampsAndFanByModel) {
         EXPECT_EQ(On(cond->greenLampGO.Get()), m > 0) << m;
         EXPECT_FALSE(On(cond->redLampGO.Get()));
         EXPECT_EQ(On(fan), m == 5) << m;
-        if (m > 0) EXPECT_EQ(cond->greenLampGO.Get()->localPosition.x, cond->greenLampPosArr[m].x);
+        if (m > 0) {
+            EXPECT_EQ(cond->greenLampGO.Get()->localPosition.x, cond->greenLampPosArr[m].x);
+        }
     }
     EXPECT_TRUE(fan->GetComponent<GlowRotation>()->allowRotate);
     cond->NeedRepair();
