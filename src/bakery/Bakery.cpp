@@ -16,6 +16,7 @@
 #include "bakery/PansController.h"
 #include "bakery/PansMenuItemsElmnts.h"
 #include "bakery/ProductionObjects.h"
+#include "bakery/RecipesChocolate.h"
 #include "bakery/RecipesCookie.h"
 #include "bakery/RepairItemsCtrl.h"
 #include "bakery/RoomItemsClicksDistr3.h"
@@ -37,6 +38,7 @@ void RegisterBakery() {
     OvensController::Register();
     GasbagController::Register();
     RecipesCookie::Register();
+    RecipesChocolate::Register();
     PansController::Register();
     FridgeController::Register();
     ExhaustHoodController::Register();

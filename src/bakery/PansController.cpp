@@ -1,7 +1,10 @@
 #include "bakery/PansController.h"
 
+#include <algorithm>
+
 #include "bakery/OvensController.h"
 #include "bakery/PansMenuItemsElmnts.h"
+#include "bakery/RecipesChocolate.h"
 #include "platform/core/bindings.h"
 #include "platform/core/log.h"
 #include "platform/save/json_record.h"
@@ -141,6 +144,12 @@ Object* PansController::GetCurPanGO(int station) {
     return station >= 0 && station < 3 ? pansGOArr[static_cast<std::size_t>(station)].Get() : nullptr;
 }
 
+int PansController::GetCurMaxPansType() {
+    int best = 0;
+    for (int i = 0; i < 3; ++i) best = std::max(best, GetPanIntType(i));
+    return best;
+}
+
 EquipmentMenuView* PansController::View() const {
     return pansMenuItemsElmnts.Get();
 }
@@ -159,6 +168,7 @@ void PansController::Register() {
     Bindings::Field<&C::pansGOArr>("pansGOArr");
     Bindings::Field<&C::ovensCtrl>("ovensCtrl");
     Bindings::Field<&C::pansMenuItemsElmnts>("pansMenuItemsElmnts");
+    Bindings::Field<&C::recipesChocolate>("recipesChocolate");
     Bindings::Field<&C::scrollItemUnlockableArr>("scrollItemUnlockableArr");
     Bindings::Method<&C::LoadPanInfo>("LoadPanInfo");
     Bindings::Method<&C::SavePanInfo>("SavePanInfo");
@@ -171,6 +181,8 @@ void PansController::Register() {
     Bindings::Method<&C::GetSmellLvl>("GetSmellLvl");
     Bindings::Method<&C::SetEmptyPanImage>("SetEmptyPanImage");
     Bindings::Method<&C::GetCurPanGO>("GetCurPanGO");
+    Bindings::Method<&C::GetCurMaxPansType>("GetCurMaxPansType");
+    Bindings::Field<&C::prodNamesArr>("prodNamesArr");
     Bindings::ComputedField("PansController.TotalPansHeat", [](engine::Behaviour& b) {
         return std::to_string(static_cast<C&>(b).TotalPansHeat());
     });

@@ -12,6 +12,7 @@
 
 class OvensController;
 class PansMenuItemsElmnts;
+class RecipesChocolate;
 
 class PansController : public ApplianceCtrl {
     KV_SUBCLASS(PansController, ApplianceCtrl)
@@ -23,7 +24,11 @@ public:
     std::array<engine::Ref<engine::Object>, 3> pansGOArr;
     engine::Ref<OvensController> ovensCtrl;
     engine::Ref<PansMenuItemsElmnts> pansMenuItemsElmnts;
+    engine::Ref<RecipesChocolate> recipesChocolate;
     std::array<bool, 5> scrollItemUnlockableArr{true, false, false, false, false};
+    std::array<std::string, 6> prodNamesArr{"Milk Chocolate \"Paris\"",    "Dark Chocolate \"Rome\"",
+                                            "Milk Chocolate \"New York\"", "Dark Chocolate \"London\"",
+                                            "Milk Chocolate \"Beijing\"",  "Double Chocolate \"XXX\""};
 
     PansController() { itemNamesArr = {"Small Pan", "Medium Pan", "Medium Pan II", "Big Pan", "Huge Pan"}; }
 
@@ -52,6 +57,8 @@ public:
     // "Pan1".."Pan5" by model.
     void SetPanImage(int station);
     engine::Object* GetCurPanGO(int station);
+    // The best pan model among the stations (a station without a pan counts as model 0).
+    int GetCurMaxPansType();
 
     static const bakery::ApplianceKind& KindOf() { return bakery::PanKind(); }
     const bakery::ApplianceKind& Kind() const override { return KindOf(); }

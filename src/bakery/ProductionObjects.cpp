@@ -10,6 +10,7 @@
 #include "bakery/OvensController.h"
 #include "bakery/OvensMenuItemsElmnts.h"
 #include "bakery/PansController.h"
+#include "bakery/RecipesChocolate.h"
 #include "bakery/RecipesCookie.h"
 #include "bakery/RoomItemsClicksDistr3.h"
 #include "platform/core/world.h"
@@ -43,6 +44,15 @@ void FillCookieRecipes(RecipesCookie* recipes) {
         recipes->recipesArr.emplace_back(std::vector<std::string>{kWeed[i], "FLOUR", "BUTTER", "GAS"},
                                          std::vector<int>{2 + n, 5 + n, 3 + n, kGas[i]});
     }
+}
+
+// The chocolate recipes: weed of a strain, cocoa beans and butter, more of each by id.
+void FillChocolateRecipes(RecipesChocolate* recipes) {
+    constexpr std::array<const char*, 6> kWeed{"SD", "LS", "BG", "SEN", "PH", "GSC"};
+    for (int n = 0; n < 6; ++n)
+        recipes->recipesArr.emplace_back(
+            std::vector<std::string>{kWeed[static_cast<std::size_t>(n)], "COCAO_BEENS", "BUTTER"},
+            std::vector<int>{2 + n, 5 + 2 * n, 3 + n});
 }
 
 engine::UIButton* TextButton(Object* parent, const std::string& name, const std::string& sprite,
@@ -172,6 +182,9 @@ void AddProductionObjects(RoomContext& ctx, const KitchenHandles& kitchen) {
     bags->ovensCtrl = ovens;
     bags->uiAtlasesHolder = ctx.uiAtlasesHolder;
     ovens->recipesCookie = recipes;
+    auto* chocolates = World::CreateObject("RecipesChocolate")->AddComponent<RecipesChocolate>();
+    FillChocolateRecipes(chocolates);
+    if (kitchen.pans) kitchen.pans->recipesChocolate = chocolates;
     ovens->gasbagCtrl = bags;
     ovens->pansCtrl = kitchen.pans;
     ovens->exHoodCtrl = kitchen.hoods;

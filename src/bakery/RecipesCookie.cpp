@@ -6,11 +6,16 @@
 
 namespace bakery {
 
-std::string CookieIngrKey(std::string_view code) {
+std::string WeedIngrKey(std::string_view code) {
     for (const growroom::Strain& s : growroom::kStrains) {
         if (code == s.codeD1 || code == s.labelD1) return growroom::StashKey(s.name, 1);
         if (code == s.codeD2) return growroom::StashKey(s.name, 2);
     }
+    return {};
+}
+
+std::string CookieIngrKey(std::string_view code) {
+    if (std::string weed = WeedIngrKey(code); !weed.empty()) return weed;
     if (code == "FLOUR") return std::string(kFlourKey);
     if (code == "BUTTER") return std::string(kButterKey);
     if (code == kGasCode) return std::string(kGasBankKey);

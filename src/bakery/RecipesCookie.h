@@ -19,6 +19,9 @@ inline constexpr std::string_view kCocaoBeansKey = "CocaoBeans";
 // The stock key of a cookie ingredient code: the grow districts' stash keys by their shelf
 // codes, "FLOUR", "BUTTER" and "GAS"; the empty name for any other code.
 std::string CookieIngrKey(std::string_view code);
+// The stash key of a weed shelf code ("SD" -> "Sour Diesel1", "BD" -> "Sour Diesel2"); the
+// empty name for any other code.
+std::string WeedIngrKey(std::string_view code);
 // The stock of a code's key (0 when absent), and the spend of an amount floored at 0.
 int IngrStock(const std::string& key);
 void SpendIngr(const std::string& key, int amount);
