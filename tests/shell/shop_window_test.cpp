@@ -195,6 +195,9 @@ TEST_F(ShopWindowTest, BakeryTabSelectorsRaiseTheirEventsInOrder) {
 }
 
 TEST_F(ShopWindowTest, HandlersOfDeadComponentsDropOutAndTabsUnsubscribe) {
+    // The script layer's raise counter stays on the event once the game's names are
+    // registered: only the components' handlers must be gone at the end.
+    const std::size_t before = ChoosePanel::OnGasShopPanSelected.Count();
     Build(4);
     Object* gasTab = World::CreateObject("GasTab");
     gasTab->AddComponent<ShopGasPanelCtrl>();
@@ -209,7 +212,7 @@ TEST_F(ShopWindowTest, HandlersOfDeadComponentsDropOutAndTabsUnsubscribe) {
     ChoosePanel::OnRoomShopPanSelected.Raise();
     EXPECT_TRUE(j.empty());
     EXPECT_EQ(engine::Log::Count("gas tab refreshed"), 2u);
-    EXPECT_EQ(ChoosePanel::OnGasShopPanSelected.Count(), 0u);
+    EXPECT_EQ(ChoosePanel::OnGasShopPanSelected.Count(), before);
 }
 
 TEST_F(ShopWindowTest, CloseButtonFreesTheRoomOnlyOutsideTheTutorial) {
