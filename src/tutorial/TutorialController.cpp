@@ -1213,50 +1213,81 @@ bool TutorialController::IsPhoneCallsPanelsOpend() const {
     return Shown(newspapPlaxPanelGO) || Shown(notebookPlaxPanelGO) || Shown(chatCallPlaxPanelGO);
 }
 
-void TutorialController::OneShotTip(const char* key, const std::string& text) {
+namespace {
+// One row per tip: what it logs, the key it writes, its text, where its bubble stands, and
+// whether it is the police tip (character from the left, hand on the police gauge).
+struct TipRow {
+    const char* name;
+    const char* key;
+    const std::string* text;
+    engine::Vec2 bubble;
+    bool police;
+};
+enum Tip : std::size_t { kCopTip, kSmellTip, kBrokeItemTip, kHighTemperTip };
+const std::array<TipRow, 4>& Tips() {
+    using T = TextsHolder;
+    static const std::array<TipRow, 4> rows{{
+        {"TutorCopStep", "TutorCopComplete", &T::tutorialTextStep31, {138, -77}, true},
+        {"TutorSmellStep", "TutorSmellComplete", &T::tutorialTextStep32, {-85, -77}, false},
+        {"TutorBrokeItemStep", "TutorBrokeItemComplete", &T::tutorialTextStep33, {-85, -77}, false},
+        {"TutorHighTemperStep", "TutorHighTemperComplete", &T::tutorialTextStep40, {-85, -77}, false},
+    }};
+    return rows;
+}
+}  // namespace
+
+void TutorialController::OneShotTip(std::size_t tip) {
+    // A caller's fixed step may come before this controller's own first one: the set-up
+    // runs first, so that it neither hides the tip nor re-labels its button afterwards.
+    Init();
     if (Shown(tutorPanel_GO) || IsPhoneCallsPanelsOpend() || Globals::PlaxOpened ||
-        Globals::curDistrictNum != 1)
+        Globals::curDistrictNum != 1 || tip >= Tips().size())
         return;
-    Prefs::SetInt(key, 1);
+    const TipRow& row = Tips()[tip];
+    engine::Log::Info(row.name);
+    Prefs::SetInt(row.key, 1);
+    if (auto* lbl = nextBtnTextLbl.Get()) lbl->text = TextsHolder::okBtnText;
+    auto* next = nextBtn.Get();
+    if (next) next->onClick.Clear();
     Globals::FreezeCam = 1;
     Globals::PlaxOpened = true;
-    if (auto* lbl = nextBtnTextLbl.Get()) lbl->text = TextsHolder::okBtnText;
-    SetText(text);
+    SetText(*row.text);
+    HideHand();
     Show(tutorPanel_GO.Get());
+    // The room stays in view: no dark layer, no short rules.
+    Hide(darkBg_GO.Get());
     Hide(shortTutorBubble_GO.Get());
-    Hide(hand_GO.Get());
     Show(rastaman_GO.Get());
     Show(tutorBubble_GO.Get());
-    if (auto* next = nextBtn.Get()) {
-        next->onClick.Clear();
-        Show(next->gameObject());
-        next->onClick.Add(this, "CloseTutorPanel");
-    }
+    ShowNext(true);
     if (auto* skip = skipBtn.Get()) Hide(skip->gameObject());
+    SetBubblePos(row.bubble);
+    if (row.police) {
+        SetRightTopBubble();
+        MoveRastaFromLeft();
+        SetHandFlip(false);
+        ShowHand(0.25f, copsInterestScale_GO.Get(), {0, 0, -50});
+    } else {
+        SetLeftTopBubble();
+        MoveRastaFromRight();
+    }
+    if (next) next->onClick.Add(this, "CloseTutorPanel");
 }
 
 void TutorialController::TutorCopStep() {
-    if (Shown(tutorPanel_GO) || IsPhoneCallsPanelsOpend() || Globals::PlaxOpened ||
-        Globals::curDistrictNum != 1)
-        return;
-    engine::Log::Info("TutorCopStep");
-    OneShotTip("TutorCopComplete", TextsHolder::tutorialTextStep31);
+    OneShotTip(kCopTip);
 }
 
 void TutorialController::TutorBrokeItemStep() {
-    if (Shown(tutorPanel_GO) || IsPhoneCallsPanelsOpend() || Globals::PlaxOpened ||
-        Globals::curDistrictNum != 1)
-        return;
-    engine::Log::Info("TutorBrokeItemStep");
-    OneShotTip("TutorBrokeItemComplete", TextsHolder::tutorialTextStep33);
+    OneShotTip(kBrokeItemTip);
 }
 
 void TutorialController::TutorSmellStep() {
-    OneShotTip("TutorSmellComplete", TextsHolder::tutorialTextStep32);
+    OneShotTip(kSmellTip);
 }
 
 void TutorialController::TutorHighTemperStep() {
-    OneShotTip("TutorHighTemperComplete", TextsHolder::tutorialTextStep40);
+    OneShotTip(kHighTemperTip);
 }
 
 void TutorialController::TutorStep1Newspap() {

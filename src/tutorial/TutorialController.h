@@ -239,7 +239,9 @@ private:
     // target is missing.
     void EndFlagsOnly();
     void Fail(const std::string& why);
-    void OneShotTip(const char* key, const std::string& text);
+    // Shows tip 0 to 3 (police, smell, broken item, high temperature) when nothing else
+    // is on screen; its key is written as it is shown.
+    void OneShotTip(std::size_t tip);
     // Runs fn once after `delay` seconds of game time, or at the next fixed step.
     engine::RoutineId After(double delay, std::function<void()> fn);
     engine::RoutineId AtNextFixedStep(std::function<void()> fn);
