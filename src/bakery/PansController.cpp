@@ -2,23 +2,58 @@
 
 #include <algorithm>
 
+#include "bakery/CustomersCtrl.h"
+#include "bakery/ElectricShieldMngrDistr3.h"
+#include "bakery/ExhaustHoodController.h"
 #include "bakery/OvensController.h"
 #include "bakery/PansMenuItemsElmnts.h"
 #include "bakery/RecipesChocolate.h"
+#include "bakery/StationCooking.h"
+#include "growroom/ItemsSoundsCtrl.h"
 #include "platform/core/bindings.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/save/json_record.h"
 #include "platform/save/prefs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/tween.h"
 #include "platform/ui/widget.h"
+#include "shell/ChoosePanel.h"
+#include "shell/Globals.h"
+#include "shell/Progress.h"
+#include "shell/ScreenMessageCtrl.h"
 
 using engine::Object;
+using engine::Prefs;
 
 namespace {
 constexpr std::array<int, 6> kChocolateSmell{2, 5, 8, 12, 14, 16};
-constexpr std::array<int, 5> kEnergyBase{3, 8, 18, 33, 53};
+// The recipe menu's panel with a margin: the portrait canvas shrinks it to fit.
+constexpr float kRecipesPanelWidth = 1640;
 void SetSprite(Object* o, const std::string& sprite) {
     if (!o) return;
     if (auto* s = o->GetComponent<engine::SpriteWidget>()) s->spriteName = sprite;
+}
+void SetShown(Object* o, bool on) {
+    if (o) o->SetActive(on);
+}
+void SetText(Object* o, const std::string& text) {
+    if (auto* l = o ? o->GetComponent<engine::TextWidget>() : nullptr) l->text = text;
+}
+void SetLabel(const EquipmentMenuView::Row& column, int row, const std::string& text) {
+    if (engine::UILabel* l = EquipmentMenuView::LabelAt(column, row)) l->text = text;
+}
+std::string Wrap(std::string_view colour, const std::string& value) {
+    return "[" + std::string(colour) + "]" + value + "[-]";
+}
+std::string UnlockedKey(int id) {
+    return "RecipeChocol" + std::to_string(id) + "Unlocked";
+}
+std::string StockKey(int id) {
+    return CustomersCtrl::StockKey(1, id);
+}
+std::string IngrKey(std::string_view code) {
+    return bakery::ChocolIngrKey(code);
 }
 }  // namespace
 
@@ -27,20 +62,46 @@ PanObj* PansController::At(int station) {
     return &PansArr[static_cast<std::size_t>(station)];
 }
 
+Object* PansController::CookInfo(int station) {
+    return station >= 0 && station < 3 ? panCookInfObjArr[static_cast<std::size_t>(station)].Get() : nullptr;
+}
+
 void PansController::OnCreate() {
     LoadPanInfo();
 }
 
 void PansController::OnStart() {
-    OvensController* ovens = ovensCtrl.Get();
-    if (!ovens) return;
-    for (int i = 0; i < 3; ++i) {
-        Object* oven = ovens->GetCurOvenGO(i);
-        if (!oven || !oven->activeSelf() || ovens->GetCurOvenLvl(i) == bakery::kNotInstalled) continue;
-        if (GetPanLvlByID(i) == bakery::kNotInstalled)
-            SetEmptyPanImage(i);
-        else
-            SetPanImage(i);
+    if (OvensController* ovens = ovensCtrl.Get())
+        for (int i = 0; i < 3; ++i) {
+            Object* oven = ovens->GetCurOvenGO(i);
+            if (!oven || !oven->activeSelf() || ovens->GetCurOvenLvl(i) == bakery::kNotInstalled) continue;
+            const PanObj& p = PansArr[static_cast<std::size_t>(i)];
+            if (p.panLvl == bakery::kNotInstalled) {
+                SetEmptyPanImage(i);
+                continue;
+            }
+            SetPanImage(i, GetPanIntType(i));
+            // The next fixed step switches the tap on once the batch is done.
+            if (p.isProdInCurPan) bakery::ShowProductInfo(CookInfo(i), GetProdSpriteByNum(p.preparedProdID));
+        }
+    if (RecipesChocolate* recipes = recipesChocolate.Get())
+        numOfChocolRecipes = static_cast<int>(recipes->recipesArr.size());
+    Object* scroll = nullptr;
+    if (Object* menu = menuPanProdsRecipesGO.Get()) {
+        Object* panel = menu->FindChild("Panel");
+        scroll = panel ? panel->FindChild("Scroll View") : menu->FindChild("Scroll View");
+    }
+    Object* grid = scroll ? scroll->FindChild("UIGrid") : nullptr;
+    const int entries = grid ? static_cast<int>(grid->children().size()) : 0;
+    for (int n = 0; n < numOfChocolRecipes && n < entries && n < static_cast<int>(prodNamesArr.size()); ++n) {
+        Object* entry = grid->FindChild("Recipe" + std::to_string(n));
+        SetText(entry ? entry->FindChild("ItemName") : nullptr, prodNamesArr[static_cast<std::size_t>(n)]);
+    }
+    if (PansMenuItemsElmnts* view = pansMenuItemsElmnts.Get()) {
+        for (int r = 0; r < 5; ++r)
+            if (engine::UILabel* name = view->itemNameArr[static_cast<std::size_t>(r)].Get())
+                name->text = itemNamesArr[static_cast<std::size_t>(r)];
+        if (Object* cash = view->upgradeWithCashBtnsGOArr[0].Get()) topUpgrWCashBtnPos = cash->localPosition;
     }
 }
 
@@ -70,6 +131,26 @@ void PansController::SavePanInfo() {
     engine::Prefs::Save();
 }
 
+void PansController::CalcCookTime() {
+    const float dt = engine::Time::fixedDeltaTime();
+    OvensController* ovens = ovensCtrl.Get();
+    for (int i = 0; i < static_cast<int>(PansArr.size()); ++i) {
+        PanObj& p = PansArr[static_cast<std::size_t>(i)];
+        if (!p.isProdInCurPan) continue;
+        Object* info = CookInfo(i);
+        if (p.preparTime > 0) {
+            const bool ovenBroken = ovens && i < static_cast<int>(ovens->OvensArr.size()) &&
+                                    ovens->OvensArr[static_cast<std::size_t>(i)].needRepair;
+            if (!ovenBroken) p.preparTime -= dt;
+            SetText(info, bakery::TimerText(p.preparTime < 0 ? 0 : p.preparTime));
+        } else {
+            p.preparTime = 0;
+            SetText(info, "Done");
+            bakery::SetProductTap(info, true);
+        }
+    }
+}
+
 int PansController::GetPanLvlByID(int station) {
     const PanObj* p = At(station);
     return p ? p->panLvl : bakery::kNotInstalled;
@@ -92,7 +173,7 @@ int PansController::GetHeatByPanGONum(int station) {
 
 int PansController::GetEnergyExpByID(int station) {
     const tiered::Decoded d = KindOf().Decode(GetPanLvlByID(station));
-    return kEnergyBase[static_cast<std::size_t>(d.model)] + d.leaves * (d.model + 1);
+    return initialByTypeEnergyArr[static_cast<std::size_t>(d.model)] + d.leaves * (d.model + 1);
 }
 
 int PansController::TotalPansHeat() {
@@ -133,11 +214,11 @@ void PansController::SetEmptyPanImage(int station) {
     SetSprite(pan, "Pan0");
 }
 
-void PansController::SetPanImage(int station) {
+void PansController::SetPanImage(int station, int model) {
     Object* pan = GetCurPanGO(station);
     if (!pan) return;
     pan->SetActive(true);
-    SetSprite(pan, "Pan" + std::to_string(GetPanIntType(station) + 1));
+    SetSprite(pan, "Pan" + std::to_string(model + 1));
 }
 
 Object* PansController::GetCurPanGO(int station) {
@@ -150,26 +231,300 @@ int PansController::GetCurMaxPansType() {
     return best;
 }
 
+float PansController::GetPanProductivity(int /*station*/, int level) {
+    return bakery::StationProductivity(level);
+}
+
+int PansController::GetHeatByPanLvl(int level) {
+    if (level == bakery::kNotInstalled) return 0;
+    return KindOf().Decode(level).leaves + 5 * GetPanIntType(pressedPanNum) + 5;
+}
+
+float PansController::GetCookTimeByProdID(int prodID) {
+    if (prodID == 2 || prodID == 3) return 120;
+    if (prodID == 4 || prodID == 5) return 180;
+    return 60;
+}
+
+std::string PansController::GetLongIngrName(std::string SHORT_NAME) {
+    return bakery::ChocolIngrKey(SHORT_NAME);
+}
+
+std::string PansController::GetProdSpriteByNum(int prodNum) {
+    return "Chocolate" + std::to_string(prodNum);
+}
+
+void PansController::DelAllProducts() {
+    for (int id = 0; id < numOfChocolRecipes; ++id) Prefs::DeleteKey(StockKey(id));
+}
+
+int PansController::CollectAmount(int level) const {
+    return bakery::CollectedAmount(initialProdCollectAmnt, level);
+}
+
+void PansController::OnPanBtn(int station) {
+    if (Globals::PlaxOpened) return;
+    if (station < 0 || station >= 3) {
+        engine::Log::Info("PansController.OnPanBtn: no station " + std::to_string(station));
+        return;
+    }
+    StartRoutine(OpenAtNextStep(station));
+}
+
+engine::Routine PansController::OpenAtNextStep(int id) {
+    co_await engine::WaitFixedStep{};
+    if (Globals::PlaxOpened) co_return;
+    pressedPanNum = id;
+    const PanObj* p = At(id);
+    if (!p || p->panLvl == bakery::kNotInstalled) {
+        OnPanUpgrBtn();
+        co_return;
+    }
+    SetShown(menuPanGO.Get(), true);
+    Globals::PlaxOpened = true;
+    Globals::FreezeCam = 1;
+    Object* recipes = recipesBtnUI2DSprite.Get();
+    SetSprite(recipes, p->isProdInCurPan ? "Chocolate1_Grey" : "Chocolate1");
+    SetButtonEnabled(recipes, !p->isProdInCurPan);
+}
+
+void PansController::CLOSE_MAIN_PAN_MENU() {
+    SetShown(menuPanGO.Get(), false);
+    Globals::PlaxOpened = false;
+    Globals::FreezeCam = 0;
+}
+
+void PansController::CloseMainPanMenu() {
+    SetShown(menuPanGO.Get(), false);
+    StartRoutine(ClearFlagsNextStep());
+}
+
+engine::Routine PansController::ClearFlagsNextStep() {
+    co_await engine::WaitFixedStep{};
+    Globals::PlaxOpened = false;
+    Globals::FreezeCam = 0;
+}
+
+void PansController::OnPanUpgrBtn() {
+    CLOSE_MAIN_PAN_MENU();
+    if (!BeginOpen()) return;
+    Globals::FreezeCam = 1;
+    OpenRows(true);
+}
+
+void PansController::OnPanRecipesBtn() {
+    ExhaustHoodController* hoods = exHoodCtrl.Get();
+    if (!hoods || hoods->GetExHoodLvlByID(pressedPanNum) == bakery::kNotInstalled) {
+        if (ScreenMessageCtrl* msg = screenMsgCtrl.Get())
+            msg->CreateMessage("You need to unlock an Exhaust hood first");
+        return;
+    }
+    CLOSE_MAIN_PAN_MENU();
+    Globals::PlaxOpened = true;
+    Globals::FreezeCam = 1;
+    SetShown(menuPanProdsRecipesGO.Get(), true);
+    bakery::FitPanelTween(recipesMenu_PT.Get(), kRecipesPanelWidth);
+    if (engine::UIPlayTween* t = recipesMenu_PT.Get()) t->PlayForward();
+    if (engine::UIPlayTween* t = recipesBgBlackSpr_PT.Get()) t->PlayForward();
+    CheckRecipeBtnState();
+}
+
+void PansController::ClosePanRecipesMenu() {
+    if (engine::UIPlayTween* t = recipesMenu_PT.Get()) t->PlayReverse();
+    if (engine::UIPlayTween* t = recipesBgBlackSpr_PT.Get()) t->PlayReverse();
+    SetShown(menuPanProdsRecipesGO.Get(), false);
+    Globals::PlaxOpened = false;
+    Globals::FreezeCam = 0;
+    Globals::whaitForTalk = false;
+}
+
+bool PansController::CanCook(int prodID) {
+    const RecipeChocolate* recipe = recipesChocolate.Get() ? recipesChocolate->At(prodID) : nullptr;
+    const PanObj* p = At(pressedPanNum);
+    if (!recipe || !p || p->panLvl == bakery::kNotInstalled || p->isProdInCurPan) return false;
+    if (!Prefs::HasKey(UnlockedKey(prodID))) return false;
+    return bakery::IngredientsCovered(recipe->ingrName, recipe->ingrVal, &IngrKey);
+}
+
+void PansController::CheckRecipeBtnState() {
+    RecipesChocolate* recipes = recipesChocolate.Get();
+    if (!recipes) return;
+    const PanObj* p = At(pressedPanNum);
+    const bool ready = p && p->panLvl != bakery::kNotInstalled && !p->isProdInCurPan;
+    for (int q = 0; q < static_cast<int>(cookBtnsArr.size()); ++q) {
+        const RecipeChocolate* recipe = recipes->At(q);
+        Object* button = cookBtnsArr[static_cast<std::size_t>(q)].Get();
+        if (!recipe || !button) continue;
+        Object* block = q < static_cast<int>(ingrItemsNamesArr.size())
+                            ? ingrItemsNamesArr[static_cast<std::size_t>(q)].Get()
+                            : nullptr;
+        const bool met = bakery::ShowIngredients(block, recipe->ingrName, recipe->ingrVal, &IngrKey);
+        auto* b = button->GetComponent<engine::UIButton>();
+        if (Prefs::HasKey(UnlockedKey(q))) {
+            if (b) b->SetNormalSprite("ButtonYellow");
+            // A pan holding a batch takes no second one.
+            SetButtonEnabled(button, met && ready);
+        } else if (b) {
+            b->SetNormalSprite("ButtonGrey");
+        }
+    }
+}
+
+void PansController::CookProduct(int prodID) {
+    const RecipeChocolate* recipe = recipesChocolate.Get() ? recipesChocolate->At(prodID) : nullptr;
+    if (!recipe) {
+        engine::Log::Info("PansController.CookProduct: no chocolate recipe " + std::to_string(prodID));
+        return;
+    }
+    if (!Prefs::HasKey(UnlockedKey(prodID))) {
+        ClosePanRecipesMenu();
+        if (ChoosePanel* shop = chooseShopPan.Get()) shop->SelectRecipesPanel();
+        return;
+    }
+    // Only an installed, empty pan whose stock covers the recipe cooks.
+    if (!CanCook(prodID)) {
+        CheckRecipeBtnState();
+        return;
+    }
+    PanObj& p = *At(pressedPanNum);
+    p.preparedProdID = prodID;
+    p.preparTime = GetCookTimeByProdID(prodID);
+    p.isProdInCurPan = true;
+    bakery::ShowProductInfo(CookInfo(pressedPanNum), GetProdSpriteByNum(prodID));
+    bakery::SpendIngredients(recipe->ingrName, recipe->ingrVal, &IngrKey);
+    CheckRecipeBtnState();
+    if (ScreenMessageCtrl* msg = screenMsgCtrl.Get())
+        msg->CreateSettableSpr2DMsg("+" + std::to_string(GetHeatByPanGONum(pressedPanNum)), GetCurPanGO(),
+                                    "Sun");
+    StartRoutine(SmellMessageLater(GetSmellLvlByProdNum(prodID)));
+}
+
+engine::Routine PansController::SmellMessageLater(int smell) {
+    co_await engine::WaitSeconds{1};
+    if (ScreenMessageCtrl* msg = screenMsgCtrl.Get())
+        msg->CreateSmellAddedMessage("+" + std::to_string(smell), GetCurPanGO());
+}
+
+void PansController::CollectProduct(int station) {
+    PanObj* p = At(station);
+    if (!p) {
+        engine::Log::Info("PansController.CollectProduct: no station " + std::to_string(station));
+        return;
+    }
+    // Only a done batch, once its tap is on, is collected.
+    if (!p->isProdInCurPan || p->preparTime > 0 || !bakery::ProductTapOn(CookInfo(station))) return;
+    p->isProdInCurPan = false;
+    const int amount = CollectAmount(p->panLvl);
+    const std::string key = StockKey(p->preparedProdID);
+    Prefs::SetInt(key, Prefs::GetInt(key, 0) + amount);
+    SetShown(CookInfo(station), false);
+    if (ScreenMessageCtrl* msg = screenMsgCtrl.Get())
+        msg->CreateSettableSpr2DMsg("+" + std::to_string(amount), GetCurPanGO(station),
+                                    GetProdSpriteByNum(p->preparedProdID));
+    Progress::AddLvlProgr();
+}
+
 EquipmentMenuView* PansController::View() const {
     return pansMenuItemsElmnts.Get();
 }
 
 void PansController::WriteLevel(int level) {
     if (PanObj* p = At(pressedPanNum)) p->panLvl = level;
-    SetPanImage(pressedPanNum);
+    SetPanImage(pressedPanNum, GetPanIntType(pressedPanNum));
+}
+
+bool PansController::IsLowEnergy() {
+    ElectricShieldMngrDistr3* shield = elShieldCtrl.Get();
+    return shield && shield->IsLowEnergy();
+}
+
+void PansController::SetParmsLblsToStartVals() {
+    PansMenuItemsElmnts* view = pansMenuItemsElmnts.Get();
+    if (!view) return;
+    for (int r = 0; r < 5; ++r) {
+        SetLabel(view->productivityTextGOArr, r, Wrap("00F006", std::to_string(100 + 25 * r) + "%"));
+        SetLabel(view->temperatureTextGOArr, r, Wrap("F43877", std::to_string(5 + 5 * r)));
+    }
+    view->HideAllWeedIcons();
+}
+
+void PansController::FillOwnedRow(int row) {
+    PansMenuItemsElmnts* view = pansMenuItemsElmnts.Get();
+    if (!view) return;
+    SetLabel(view->temperatureTextGOArr, row,
+             Wrap("F43877", std::to_string(GetHeatByPanGONum(pressedPanNum))));
+    SetLabel(view->productivityTextGOArr, row,
+             Wrap("00F006", std::to_string(100 + static_cast<int>(GetPanProductivity(0, Level()))) + "%"));
+}
+
+void PansController::FillUpgradeLabels(int level, bool afterUpgrade) {
+    PansMenuItemsElmnts* view = pansMenuItemsElmnts.Get();
+    const int row = KindOf().OwnedRow(level);
+    if (!view || row < 0) return;
+    const int productivity = static_cast<int>(GetPanProductivity(0, level));
+    const int next = std::min(level + 1, KindOf().highestLevel);
+    std::string heat = Wrap("F43877", std::to_string(GetHeatByPanGONum(pressedPanNum)));
+    std::string prod = Wrap("00F006", std::to_string(100 + productivity) + (afterUpgrade ? "%" : ""));
+    if (KindOf().Decode(level).leaves < 5) {
+        heat += "[F1FF00]+" + std::to_string(GetHeatByPanLvl(next) - GetHeatByPanLvl(level)) + "[-]";
+        prod += "[F1FF00]+" + std::to_string(static_cast<int>(GetPanProductivity(0, next)) - productivity) +
+                "%[-]";
+    }
+    SetLabel(view->temperatureTextGOArr, row, heat);
+    SetLabel(view->productivityTextGOArr, row, prod);
+}
+
+void PansController::SetEnergyLabel(int row, bool withGain) {
+    PansMenuItemsElmnts* view = pansMenuItemsElmnts.Get();
+    if (view && row >= 0) {
+        const tiered::Decoded d = KindOf().Decode(Level());
+        std::string text = std::to_string(GetEnergyExpByID(pressedPanNum));
+        // The next leaf of a model draws model + 1 more.
+        if (withGain && d.leaves <= 4) text += "+" + std::to_string(d.model + 1);
+        SetLabel(view->energyTextGOArr, row, text);
+    }
+    if (IsLowEnergy()) SetShown(lowEnergyGO.Get(), true);
+}
+
+void PansController::PlayOpenSound() {
+    if (ItemsSoundsCtrl* sounds = itemsSoundsCtrl.Get()) sounds->PlayPanSound();
+}
+
+void PansController::NoteRowAvailable(int row, bool available) {
+    if (row < 0 || row >= 5) return;
+    scrollItemUnlockableArr[static_cast<std::size_t>(row)] = available;
+    if (row == 0) SetShown(lowEnergyGO.Get(), false);
 }
 
 void PansController::Register() {
     using C = PansController;
     using engine::Bindings;
     RegisterAppliance<C>("pan", "panUnlockPrices");
+    Bindings::FieldOf<C, &ApplianceCtrl::menuPlaxGO>("menuPanUpgradeGO");
+    Bindings::FieldOf<C, &ApplianceCtrl::menuScrView>("panMenuScrView");
     Bindings::Field<&C::PansArr>("PansArr");
     Bindings::Field<&C::pressedPanNum>("pressedPanNum");
     Bindings::Field<&C::pansGOArr>("pansGOArr");
+    Bindings::Field<&C::panCookInfObjArr>("panCookInfObjArr");
     Bindings::Field<&C::ovensCtrl>("ovensCtrl");
+    Bindings::Field<&C::exHoodCtrl>("exHoodCtrl");
+    Bindings::Field<&C::elShieldCtrl>("elShieldCtrl");
+    Bindings::Field<&C::screenMsgCtrl>("screenMsgCtrl");
+    Bindings::Field<&C::chooseShopPan>("chooseShopPan");
     Bindings::Field<&C::pansMenuItemsElmnts>("pansMenuItemsElmnts");
     Bindings::Field<&C::recipesChocolate>("recipesChocolate");
+    Bindings::Field<&C::menuPanGO>("menuPanGO");
+    Bindings::Field<&C::recipesBtnUI2DSprite>("recipesBtnUI2DSprite");
+    Bindings::Field<&C::menuPanProdsRecipesGO>("menuPanProdsRecipesGO");
+    Bindings::Field<&C::recipesMenu_PT>("recipesMenu_PT");
+    Bindings::Field<&C::recipesBgBlackSpr_PT>("recipesBgBlackSpr_PT");
+    Bindings::Field<&C::cookBtnsArr>("cookBtnsArr");
+    Bindings::Field<&C::ingrItemsNamesArr>("ingrItemsNamesArr");
     Bindings::Field<&C::scrollItemUnlockableArr>("scrollItemUnlockableArr");
+    Bindings::Field<&C::initialProdCollectAmnt>("initialProdCollectAmnt");
+    Bindings::Field<&C::initialByTypeEnergyArr>("initialByTypeEnergyArr");
+    Bindings::Field<&C::prodNamesArr>("prodNamesArr");
+    Bindings::StaticValue("PansController.numOfChocolRecipes", &C::numOfChocolRecipes);
     Bindings::Method<&C::LoadPanInfo>("LoadPanInfo");
     Bindings::Method<&C::SavePanInfo>("SavePanInfo");
     Bindings::Method<&C::GetPanLvlByID>("GetPanLvlByID");
@@ -180,9 +535,26 @@ void PansController::Register() {
     Bindings::Method<&C::CountEnergyExp>("CountEnergyExp");
     Bindings::Method<&C::GetSmellLvl>("GetSmellLvl");
     Bindings::Method<&C::SetEmptyPanImage>("SetEmptyPanImage");
-    Bindings::Method<&C::GetCurPanGO>("GetCurPanGO");
+    Bindings::Method<&C::SetPanImage>("SetPanImage");
+    Bindings::Method<static_cast<Object* (C::*)(int)>(&C::GetCurPanGO)>("GetCurPanGO");
     Bindings::Method<&C::GetCurMaxPansType>("GetCurMaxPansType");
-    Bindings::Field<&C::prodNamesArr>("prodNamesArr");
+    Bindings::Method<&C::GetHeatByPanLvl>("GetHeatByPanLvl");
+    Bindings::Method<&C::CalcCookTime>("CalcCookTime");
+    Bindings::Method<&C::OnPanBtn>("OnPanBtn");
+    Bindings::Method<&C::OnPanUpgrBtn>("OnPanUpgrBtn");
+    Bindings::Method<&C::OnPanRecipesBtn>("OnPanRecipesBtn");
+    Bindings::Method<&C::CloseMainPanMenu>("CloseMainPanMenu");
+    Bindings::Method<&C::CLOSE_MAIN_PAN_MENU>("CLOSE_MAIN_PAN_MENU");
+    Bindings::Method<&C::CookProduct>("CookProduct");
+    Bindings::Method<&C::ClosePanRecipesMenu>("ClosePanRecipesMenu");
+    Bindings::Method<&C::CollectProduct>("CollectProduct");
+    Bindings::Method<&C::CheckRecipeBtnState>("CheckRecipeBtnState");
+    Bindings::StaticMethod("PansController.GetPanProductivity", &C::GetPanProductivity);
+    Bindings::StaticMethod("PansController.GetCookTimeByProdID", &C::GetCookTimeByProdID);
+    Bindings::StaticMethod("PansController.GetLongIngrName", &C::GetLongIngrName);
+    Bindings::StaticMethod("PansController.GetProdSpriteByNum", &C::GetProdSpriteByNum);
+    Bindings::StaticMethod("PansController.GetSmellLvlByProdNum", &C::GetSmellLvlByProdNum);
+    Bindings::StaticMethod("PansController.DelAllProducts", &C::DelAllProducts);
     Bindings::ComputedField("PansController.TotalPansHeat", [](engine::Behaviour& b) {
         return std::to_string(static_cast<C&>(b).TotalPansHeat());
     });

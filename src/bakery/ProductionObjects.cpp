@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "bakery/ElectricShieldMngrDistr3.h"
 #include "bakery/ExhaustHoodController.h"
 #include "bakery/GasbagController.h"
 #include "bakery/KitchenObjects.h"
@@ -10,6 +11,7 @@
 #include "bakery/OvensController.h"
 #include "bakery/OvensMenuItemsElmnts.h"
 #include "bakery/PansController.h"
+#include "bakery/PansMenuItemsElmnts.h"
 #include "bakery/RecipesChocolate.h"
 #include "bakery/RecipesCookie.h"
 #include "bakery/RoomItemsClicksDistr3.h"
@@ -28,6 +30,8 @@ namespace {
 constexpr std::array<float, 3> kStationX{-6.5f, -3.0f, 0.5f};
 constexpr float kBagY = -2.0f;
 constexpr float kBakeInfoY = -0.9f;
+// The cook info floats between the pan and the hood.
+constexpr float kCookInfoY = 1.2f;
 
 Object* Hidden(Object* o) {
     o->SetActive(false);
@@ -100,17 +104,35 @@ Object* MenuRoot(Object* ui, const std::string& name, const std::string& title, 
     return p;
 }
 
-void BuildMainOvenMenu(Object* ui, OvensController* ovens) {
-    Object* p = MenuRoot(ui, "menuOvenGO", "Oven", {900, 520}, ovens, "CloseMainOvenMenu", nullptr, nullptr);
-    ovens->menuOvenGO = p->parent();
+// A station's main menu: its recipes button (a picture) and its upgrade button.
+Object* BuildMainMenu(Object* ui, const std::string& name, const std::string& title, engine::Behaviour* ctrl,
+                      const std::string& recipesSprite, const std::string& recipesHandler,
+                      const std::string& upgradeHandler, const std::string& closeHandler,
+                      Object** recipesBtn) {
+    Object* p = MenuRoot(ui, name, title, {900, 520}, ctrl, closeHandler, nullptr, nullptr);
     auto* recipes =
-        engine::MakeButton(p, "RecipesButton", "CookieUI", {-200, -30}, {240, 240}, nullptr, "", {}, 3);
+        engine::MakeButton(p, "RecipesButton", recipesSprite, {-200, -30}, {240, 240}, nullptr, "", {}, 3);
     recipes->onClick.Clear();
-    recipes->onClick.Bind(ovens, "OnOvenRecipesBtn");
+    recipes->onClick.Bind(ctrl, recipesHandler);
     engine::MakeLabel(recipes->gameObject(), "Label", "Recipes", {0, -150}, {260, 50}, 32, 4);
-    ovens->recipesBtnGO = recipes->gameObject();
+    *recipesBtn = recipes->gameObject();
     auto* upgrade = TextButton(p, "UpgradeButton", "ButtonYellow", {200, -30}, {280, 110}, "Upgrade", 3);
-    upgrade->onClick.Bind(ovens, "OnOvenUpgrBtn");
+    upgrade->onClick.Bind(ctrl, upgradeHandler);
+    return p->parent();
+}
+
+void BuildMainOvenMenu(Object* ui, OvensController* ovens) {
+    Object* recipes = nullptr;
+    ovens->menuOvenGO = BuildMainMenu(ui, "menuOvenGO", "Oven", ovens, "CookieUI", "OnOvenRecipesBtn",
+                                      "OnOvenUpgrBtn", "CloseMainOvenMenu", &recipes);
+    ovens->recipesBtnGO = recipes;
+}
+
+void BuildMainPanMenu(Object* ui, PansController* pans) {
+    Object* recipes = nullptr;
+    pans->menuPanGO = BuildMainMenu(ui, "menuPanGO", "Pan", pans, "Chocolate1", "OnPanRecipesBtn",
+                                    "OnPanUpgrBtn", "CloseMainPanMenu", &recipes);
+    pans->recipesBtnUI2DSprite = recipes;
 }
 
 void BuildRecipeMenu(Object* ui, OvensController* ovens, RecipesCookie* recipes) {
@@ -171,6 +193,88 @@ void BuildUpgradeMenu(Object* ui, OvensController* ovens) {
     // The oven rows' buttons are the scene's: bound here, not by the controller.
     ovens->BindRowButtons();
 }
+
+// The chocolate recipes: two columns of three entries "Recipe<n>" under "Scroll View/UIGrid",
+// each with its name, picture, ingredient rows "Ingr0".."Ingr2" and cook button.
+void BuildPanRecipeMenu(Object* ui, PansController* pans, RecipesChocolate* recipes) {
+    engine::UIPlayTween* panelTween = nullptr;
+    engine::UIPlayTween* bgTween = nullptr;
+    Object* p = MenuRoot(ui, "menuPanProdsRecipesGO", "Chocolate recipes", {1600, 960}, pans,
+                         "ClosePanRecipesMenu", &panelTween, &bgTween);
+    pans->menuPanProdsRecipesGO = p->parent();
+    pans->recipesMenu_PT = panelTween;
+    pans->recipesBgBlackSpr_PT = bgTween;
+    Object* scroll = World::CreateObject("Scroll View", p);
+    scroll->localPosition = {0, 330, 0};
+    scroll->AddComponent<engine::UIScrollView>()->viewSize = {1500, 780};
+    Object* gridObj = World::CreateObject("UIGrid", scroll);
+    // Per place: the name label's and the amount's x; place 2 (butter) shows its icon.
+    constexpr std::array<std::array<float, 2>, 3> kPlaceX{{{-315, -262}, {-150, -50}, {15, 62}}};
+    for (int n = 0; n < static_cast<int>(recipes->recipesArr.size()); ++n) {
+        const RecipeChocolate& recipe = recipes->recipesArr[static_cast<std::size_t>(n)];
+        Object* entry = World::CreateObject("Recipe" + std::to_string(n), gridObj);
+        entry->localPosition = {n < 3 ? -375.0f : 375.0f, -110.0f - 230.0f * static_cast<float>(n % 3), 0};
+        engine::MakeImage(entry, "RowBg", "", {0, 0}, {735, 210}, 2)->color = {0.93f, 0.88f, 0.72f, 1};
+        engine::MakeSprite(entry, "Picture", "Chocolate" + std::to_string(n), {-300, 35}, {100, 100}, 3);
+        engine::MakeLabel(entry, "ItemName", "", {20, 55}, {480, 44}, 26, 3)->color = shell::kInk;
+        Object* block = World::CreateObject("Ingredients", entry);
+        block->localPosition = {0, -55, 0};
+        for (std::size_t q = 0; q < recipe.ingrName.size() && q < kPlaceX.size(); ++q) {
+            Object* place = World::CreateObject("Ingr" + std::to_string(q), block);
+            const float nameX = kPlaceX[q][0];
+            if (q == 2) engine::MakeSprite(place, "Icon", "IconButter", {nameX, 0}, {38, 38}, 3);
+            engine::MakeLabel(place, "Name", "", {nameX, 0}, {q == 1 ? 190.0f : 80.0f, 40}, 20, 3)->color =
+                shell::kInk;
+            engine::MakeLabel(place, "Num", "", {kPlaceX[q][1], 0}, {60, 40}, 24, 3);
+        }
+        pans->ingrItemsNamesArr.emplace_back(block);
+        auto* cook = TextButton(entry, "CookButton", "ButtonYellow", {270, -40}, {170, 80}, "Cook", 4);
+        cook->onClick.Bind(pans, "CookProduct", {n});
+        pans->cookBtnsArr.emplace_back(cook->gameObject());
+    }
+}
+
+void BuildPanUpgradeMenu(Object* ui, PansController* pans) {
+    auto* view = World::CreateObject("menuPanPlax_GO", ui)->AddComponent<PansMenuItemsElmnts>();
+    pans->pansMenuItemsElmnts = view;
+    BuildKitchenMenu({"Pans",
+                      "Pan",
+                      "PanRow",
+                      0,
+                      "UnlockButton",
+                      {"Pan1", "Pan2", "Pan3", "Pan4", "Pan5"},
+                      {{"IconProductivity", -80, &view->productivityTextGOArr, &view->iconProductivityGOArr},
+                       {"IconTemperature", 110, &view->temperatureTextGOArr, &view->iconTemperatureGOArr},
+                       {"IconEnergy", 300, &view->energyTextGOArr, &view->iconEnergyGOArr}},
+                      true},
+                     pans, view);
+    // The electricity labels of the rows not installed, as laid out: each model's first draw.
+    for (int r = 0; r < 5; ++r)
+        if (auto* l = EquipmentMenuView::LabelAt(view->energyTextGOArr, r))
+            l->text = std::to_string(pans->initialByTypeEnergyArr[static_cast<std::size_t>(r)]);
+    pans->BindRowButtons();
+}
+
+// Per station: the tap on the pan and the cook info over it (timer, product whose tap collects).
+void AddPanStations(PansController* pans) {
+    for (int i = 0; i < 3; ++i) {
+        Object* pan = pans->GetCurPanGO(i);
+        if (!pan) continue;
+        if (auto* tap = pan->GetComponent<RoomItemsClicksDistr3>()) tap->OnClick.Bind(pans, "OnPanBtn", {i});
+        Object* station = pan->parent();
+        auto* timer =
+            engine::MakeWorldText(station, "PanCookInf" + std::to_string(i), "", {0, kCookInfoY, 0}, 44, 12);
+        timer->color = {1, 1, 1, 1};
+        Object* image = engine::MakeWorldSprite(timer->gameObject(), "ProductImage", "Chocolate0",
+                                                {0, -0.5f, 0}, {0.8f, 0.8f}, 12, true)
+                            ->gameObject();
+        auto* collect = image->AddComponent<RoomItemsClicksDistr3>();
+        collect->itemType = RoomItemsClicksDistr3::ItemTYPE::PAN_BAKE_INF;
+        image->AddComponent<engine::EventTrigger>()->onClick.Bind(collect, "Clicked");
+        collect->OnClick.Bind(pans, "CollectProduct", {i});
+        pans->panCookInfObjArr[static_cast<std::size_t>(i)] = Hidden(timer->gameObject());
+    }
+}
 }  // namespace
 
 void AddProductionObjects(RoomContext& ctx, const KitchenHandles& kitchen) {
@@ -184,7 +288,13 @@ void AddProductionObjects(RoomContext& ctx, const KitchenHandles& kitchen) {
     ovens->recipesCookie = recipes;
     auto* chocolates = World::CreateObject("RecipesChocolate")->AddComponent<RecipesChocolate>();
     FillChocolateRecipes(chocolates);
-    if (kitchen.pans) kitchen.pans->recipesChocolate = chocolates;
+    PansController* pans = kitchen.pans;
+    if (pans) {
+        pans->recipesChocolate = chocolates;
+        pans->exHoodCtrl = kitchen.hoods;
+        if (kitchen.hoods) pans->elShieldCtrl = kitchen.hoods->electricShieldMngr;
+        AddPanStations(pans);
+    }
     ovens->gasbagCtrl = bags;
     ovens->pansCtrl = kitchen.pans;
     ovens->exHoodCtrl = kitchen.hoods;
@@ -227,8 +337,17 @@ void AddProductionObjects(RoomContext& ctx, const KitchenHandles& kitchen) {
     BuildMainOvenMenu(ui, ovens);
     BuildRecipeMenu(ui, ovens, recipes);
     BuildUpgradeMenu(ui, ovens);
-    ctx.roomFinishers.emplace_back([ovens](RoomContext& c) {
+    if (pans) {
+        BuildMainPanMenu(ui, pans);
+        BuildPanRecipeMenu(ui, pans, chocolates);
+        BuildPanUpgradeMenu(ui, pans);
+    }
+    ctx.roomFinishers.emplace_back([ovens, pans](RoomContext& c) {
         ovens->screenMsgCtrl = c.screenMessageCtrl;
         ovens->chooseShopPan = c.shopWindow;
+        if (pans) {
+            pans->screenMsgCtrl = c.screenMessageCtrl;
+            pans->chooseShopPan = c.shopWindow;
+        }
     });
 }

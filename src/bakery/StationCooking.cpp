@@ -1,0 +1,102 @@
+#include "bakery/StationCooking.h"
+
+#include <algorithm>
+
+#include "bakery/RecipesCookie.h"
+#include "platform/core/math.h"
+#include "platform/input/input.h"
+#include "platform/media/draw_list.h"
+#include "platform/ui/tween.h"
+#include "platform/ui/widget.h"
+
+using engine::Object;
+
+namespace bakery {
+namespace {
+constexpr engine::Color kShortColor{1, 0, 0, 1};
+constexpr engine::Color kMetColor{1, 0.81f, 0, 1};
+
+void SetText(Object* o, const std::string& text) {
+    if (auto* l = o ? o->GetComponent<engine::TextWidget>() : nullptr) l->text = text;
+}
+engine::BoxCollider* ProductCollider(Object* info) {
+    Object* image = info ? info->FindChild("ProductImage") : nullptr;
+    return image ? image->GetComponent<engine::BoxCollider>() : nullptr;
+}
+}  // namespace
+
+std::string TimerText(float seconds) {
+    const int whole = static_cast<int>(seconds);
+    const int ss = whole % 60;
+    return std::to_string(whole / 60) + ":" + (ss < 10 ? "0" : "") + std::to_string(ss);
+}
+
+float StationProductivity(int level) {
+    if (level < 0 || level > 29) return 0;
+    return static_cast<float>(5 * level - 5 * (level / 6));
+}
+
+int CollectedAmount(int base, int level) {
+    return base + static_cast<int>(StationProductivity(level) * static_cast<float>(base) / 100.0f);
+}
+
+void ShowProductInfo(Object* info, const std::string& sprite) {
+    if (!info) return;
+    info->SetActive(true);
+    Object* image = info->FindChild("ProductImage");
+    if (auto* s = image ? image->GetComponent<engine::SpriteWidget>() : nullptr) s->spriteName = sprite;
+    SetProductTap(info, false);
+}
+
+void SetProductTap(Object* info, bool on) {
+    if (engine::BoxCollider* c = ProductCollider(info)) c->enabled = on;
+}
+
+bool ProductTapOn(Object* info) {
+    engine::BoxCollider* c = ProductCollider(info);
+    return !c || c->enabled;
+}
+
+bool ShowIngredients(Object* block, const std::vector<std::string>& codes, const std::vector<int>& amounts,
+                     std::string (*keyOf)(std::string_view)) {
+    bool met = true;
+    for (std::size_t q = 0; q < codes.size() && q < amounts.size(); ++q) {
+        const std::string& code = codes[q];
+        if (code == kNoIngr) continue;
+        const bool covered = IngrStock(keyOf(code)) >= amounts[q];
+        met = met && covered;
+        Object* place = block ? block->FindChild("Ingr" + std::to_string(q)) : nullptr;
+        if (!place) continue;
+        if (q < 2) SetText(place->FindChild("Name"), code);
+        Object* num = place->FindChild("Num");
+        SetText(num, std::to_string(amounts[q]));
+        if (auto* l = num ? num->GetComponent<engine::UILabel>() : nullptr)
+            l->color = covered ? kMetColor : kShortColor;
+    }
+    return met;
+}
+
+bool IngredientsCovered(const std::vector<std::string>& codes, const std::vector<int>& amounts,
+                        std::string (*keyOf)(std::string_view)) {
+    for (std::size_t q = 0; q < codes.size() && q < amounts.size(); ++q)
+        if (codes[q] != kNoIngr && IngrStock(keyOf(codes[q])) < amounts[q]) return false;
+    return true;
+}
+
+void SpendIngredients(const std::vector<std::string>& codes, const std::vector<int>& amounts,
+                      std::string (*keyOf)(std::string_view)) {
+    for (std::size_t q = 0; q < codes.size() && q < amounts.size(); ++q)
+        if (codes[q] != kNoIngr) SpendIngr(keyOf(codes[q]), amounts[q]);
+}
+
+void FitPanelTween(engine::UIPlayTween* panelTween, float panelWidth) {
+    if (!panelTween || panelWidth <= 0) return;
+    const float fit = std::min(1.0f, static_cast<float>(engine::CanvasWidth()) / panelWidth);
+    for (engine::UITweener* t : panelTween->Tweens())
+        if (auto* scale = dynamic_cast<engine::TweenScale*>(t)) {
+            scale->from = {0.8f * fit, 0.8f * fit, 1};
+            scale->to = {fit, fit, 1};
+        }
+}
+
+}  // namespace bakery

@@ -1,0 +1,47 @@
+#pragma once
+// What the stations' producing appliances (ovens and pans) share: the timer text of a
+// batch, the productivity and collected amount of a level, the product display over an
+// appliance (a timer text with a child "ProductImage" whose collider takes the collecting
+// tap), and the ingredient places of a recipe entry in a recipe menu.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/object.h"
+
+namespace engine {
+class UIPlayTween;
+}
+
+namespace bakery {
+
+// "m:ss" of the time left: whole minutes, then whole seconds with a leading "0" below 10.
+std::string TimerText(float seconds);
+// Productivity percent points of a level 0..29: 5 x level - 5 x model; 0 for any other.
+float StationProductivity(int level);
+// base + floor(productivity x base / 100), in floating point.
+int CollectedAmount(int base, int level);
+
+// Shows the display with the product's picture and its tap switched off.
+void ShowProductInfo(engine::Object* info, const std::string& sprite);
+void SetProductTap(engine::Object* info, bool on);
+// Whether the display's product takes taps (a display without a collider always does).
+bool ProductTapOn(engine::Object* info);
+
+// A recipe's places against the stocks: every place that is not "NONE" shows its amount in
+// "Ingr<q>/Num", red while the stock (read under keyOf(code)) is short, amber once covered;
+// places 0 and 1 also show the code in "Name". True when every place is covered.
+bool ShowIngredients(engine::Object* block, const std::vector<std::string>& codes,
+                     const std::vector<int>& amounts, std::string (*keyOf)(std::string_view));
+// Whether every place that is not "NONE" is covered by its stock.
+bool IngredientsCovered(const std::vector<std::string>& codes, const std::vector<int>& amounts,
+                        std::string (*keyOf)(std::string_view));
+// Spends every place that is not "NONE", each stock floored at 0.
+void SpendIngredients(const std::vector<std::string>& codes, const std::vector<int>& amounts,
+                      std::string (*keyOf)(std::string_view));
+
+// Sets a recipe menu's grow tween to end at the scale that fits a panel of panelWidth into
+// the canvas (1 when it fits; the portrait canvas is narrower), starting at 0.8 of it.
+void FitPanelTween(engine::UIPlayTween* panelTween, float panelWidth);
+
+}  // namespace bakery
