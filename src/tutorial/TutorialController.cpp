@@ -1152,6 +1152,9 @@ void TutorialController::SkipTutor() {
 }
 
 void TutorialController::CloseTutorPanel() {
+    // A hand still on its way (the police tip's comes 0.25 s late) is not shown later
+    // over whatever opens the panel next.
+    HideHand();
     Hide(tutorPanel_GO.Get());
     Globals::FreezeCam = 0;
     Globals::PlaxOpened = false;

@@ -325,3 +325,20 @@ TEST_F(Tips, DistrictTwoShowsNoTip) {
     for (const char* k : kTipKeys) EXPECT_FALSE(Prefs::HasKey(k)) << k;
     EXPECT_FALSE(Globals::PlaxOpened);
 }
+
+// Ok before the police tip's hand arrives: the hand never comes, so the next use of the
+// panel does not find it over the gauge.
+TEST_F(Tips, OkBeforeThePoliceHandCancelsIt) {
+    EnterPlay(1, {"TutorCopComplete"});
+    ASSERT_TRUE(StepsUntilKey("TutorCopComplete", 1));
+    Seconds(0.1);
+    TapNext();
+    ASSERT_FALSE(PanelUp());
+    Seconds(0.5);
+    EXPECT_FALSE(tutor->hand_GO->activeSelf());
+    Prefs::DeleteKey("TutorSmellComplete");
+    tutor->TutorSmellStep();
+    EXPECT_TRUE(PanelUp());
+    Seconds(0.5);
+    EXPECT_FALSE(Up(tutor->hand_GO));
+}
