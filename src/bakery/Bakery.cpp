@@ -22,6 +22,7 @@
 #include "bakery/RoomItemsClicksDistr3.h"
 #include "bakery/ShopGasPanelCtrl.h"
 #include "bakery/ShopIngrPanelCtrl.h"
+#include "bakery/ShopRecipeObjects.h"
 #include "bakery/ShopRecipesPanelCtrl.h"
 #include "shell/RoomContext.h"
 
@@ -50,6 +51,8 @@ void RegisterBakery() {
 }
 
 void AddBakeryObjects(RoomContext& ctx) {
-    AddProductionObjects(ctx, AddKitchenObjects(ctx));
+    const KitchenHandles kitchen = AddKitchenObjects(ctx);
+    AddProductionObjects(ctx, kitchen);
+    AddShopRecipeObjects(ctx, kitchen);
     AddCustomersObjects(ctx);
 }

@@ -5,6 +5,7 @@
 #include "bakery/OvensMenuItemsElmnts.h"
 #include "bakery/PansController.h"
 #include "bakery/RecipesCookie.h"
+#include "bakery/ShopRecipesPanelCtrl.h"
 #include "platform/core/bindings.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -43,7 +44,7 @@ std::string Wrap(std::string_view colour, const std::string& value) {
     return "[" + std::string(colour) + "]" + value + "[-]";
 }
 std::string UnlockedKey(int id) {
-    return "RecipeCookie" + std::to_string(id) + "Unlocked";
+    return bakery::RecipeCookieUnlockedKey(id);
 }
 std::string StockKey(int id) {
     return "Cookie_" + std::to_string(id);

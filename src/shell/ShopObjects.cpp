@@ -5,7 +5,6 @@
 
 #include "bakery/ShopGasPanelCtrl.h"
 #include "bakery/ShopIngrPanelCtrl.h"
-#include "bakery/ShopRecipesPanelCtrl.h"
 #include "growroom/InGameButtons.h"
 #include "platform/core/bindings.h"
 #include "platform/core/world.h"
@@ -151,13 +150,13 @@ Object* BuildWindow(RoomContext& ctx, ChoosePanel* cp) {
 }
 
 // The room's tab components that must hear the window's events even before its first
-// opening live outside the window, under the manager.
+// opening live outside the window, under the manager (the recipe tab is built with its
+// page by the bakery).
 void AddTabControllers(RoomContext& ctx, Object* manager) {
     if (ctx.district == 1 || ctx.district == 2) {
         World::CreateObject("SecurityPanelManager", manager)->AddComponent<SecurityPanelManager>();
     } else if (ctx.district == 3) {
         World::CreateObject("ShopGasPanelCtrl", manager)->AddComponent<ShopGasPanelCtrl>();
-        World::CreateObject("ShopRecipesPanelCtrl", manager)->AddComponent<ShopRecipesPanelCtrl>();
         World::CreateObject("ShopIngrPanelCtrl", manager)->AddComponent<ShopIngrPanelCtrl>();
     }
 }
