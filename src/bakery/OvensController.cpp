@@ -226,6 +226,11 @@ Object* OvensController::GetCurOvenGO(int OVEN_GO_NUM) {
                                                : nullptr;
 }
 
+void OvensController::SetRepairMenuView() {
+    engine::Log::Info("CUR_OVEN_TYPE: " + std::to_string(GetOvenIntType(pressedOvenNum)));
+    ApplianceCtrl::SetRepairMenuView();
+}
+
 int OvensController::GetCurMaxOvensType() {
     int best = 0;
     for (int i = 0; i < 3; ++i) best = std::max(best, GetOvenIntType(i));

@@ -142,6 +142,8 @@ public:
     void FillOwnedRow(int row) override;
     void FillUpgradeLabels(int level, bool afterUpgrade) override;
     void AfterUnlock(int row) override;
+    // Logs "CUR_OVEN_TYPE: <model>" and builds the shared repair view.
+    void SetRepairMenuView() override;
     void NoteRowAvailable(int row, bool available) override {
         scrollItemUnlockableArray[static_cast<std::size_t>(row)] = available;
     }
