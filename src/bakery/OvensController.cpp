@@ -6,6 +6,7 @@
 #include "bakery/PansController.h"
 #include "bakery/RecipesCookie.h"
 #include "bakery/ShopRecipesPanelCtrl.h"
+#include "bakery/StationCooking.h"
 #include "platform/core/bindings.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -25,8 +26,6 @@ using engine::Prefs;
 
 namespace {
 constexpr std::array<int, 10> kCookieSmell{2, 3, 5, 7, 9, 10, 12, 13, 14, 16};
-constexpr engine::Color kShortColor{1, 0, 0, 1};
-constexpr engine::Color kMetColor{1, 0.81f, 0, 1};
 void SetSprite(Object* o, const std::string& sprite) {
     if (!o) return;
     if (auto* s = o->GetComponent<engine::SpriteWidget>()) s->spriteName = sprite;
@@ -48,16 +47,6 @@ std::string UnlockedKey(int id) {
 }
 std::string StockKey(int id) {
     return "Cookie_" + std::to_string(id);
-}
-// The product tap of a bake-info object: its child "ProductImage" takes taps or not.
-void SetProductTap(Object* info, bool on) {
-    Object* image = info ? info->FindChild("ProductImage") : nullptr;
-    if (auto* c = image ? image->GetComponent<engine::BoxCollider>() : nullptr) c->enabled = on;
-}
-bool ProductTapOn(Object* info) {
-    Object* image = info ? info->FindChild("ProductImage") : nullptr;
-    auto* c = image ? image->GetComponent<engine::BoxCollider>() : nullptr;
-    return !c || c->enabled;
 }
 }  // namespace
 
@@ -100,15 +89,13 @@ void OvensController::OnFixedStep() {
         } else {
             o.bakingTime = 0;
             SetText(info, "Done");
-            SetProductTap(info, true);
+            bakery::SetProductTap(info, true);
         }
     }
 }
 
 std::string OvensController::TimerText(float seconds) {
-    const int whole = static_cast<int>(seconds);
-    const int ss = whole % 60;
-    return std::to_string(whole / 60) + ":" + (ss < 10 ? "0" : "") + std::to_string(ss);
+    return bakery::TimerText(seconds);
 }
 
 void OvensController::OnAppPause(bool paused) {
@@ -156,11 +143,8 @@ void OvensController::SetOvensSlots() {
 
 void OvensController::ShowBakeInfo(int station, int prodID) {
     if (station < 0 || station >= 3) return;
-    Object* info = ovenBakeInfObjArr[static_cast<std::size_t>(station)].Get();
-    if (!info) return;
-    info->SetActive(true);
-    SetSprite(info->FindChild("ProductImage"), GetProdSpriteByNum(prodID));
-    SetProductTap(info, false);
+    bakery::ShowProductInfo(ovenBakeInfObjArr[static_cast<std::size_t>(station)].Get(),
+                            GetProdSpriteByNum(prodID));
 }
 
 void OvensController::SetOvenImage(int OVEN_GO_NUM) {
@@ -238,8 +222,7 @@ int OvensController::GetCurMaxOvensType() {
 }
 
 float OvensController::GetOvenProductivity(int /*OVEN_GO_NUM*/, int OVEN_LVL) {
-    if (OVEN_LVL < 0 || OVEN_LVL > 29) return 0;
-    return static_cast<float>(5 * OVEN_LVL - 5 * (OVEN_LVL / 6));
+    return bakery::StationProductivity(OVEN_LVL);
 }
 
 int OvensController::GetHeatByOvenLvl(int OVEN_LVL) {
@@ -267,9 +250,7 @@ void OvensController::DelAllProducts() {
 }
 
 int OvensController::CollectAmount(int level) const {
-    const float productivity = GetOvenProductivity(0, level);
-    return initialProdCollectAmnt +
-           static_cast<int>(productivity * static_cast<float>(initialProdCollectAmnt) / 100.0f);
+    return bakery::CollectedAmount(initialProdCollectAmnt, level);
 }
 
 void OvensController::OnOvenBtn(int OVEN_ID) {
@@ -333,6 +314,7 @@ void OvensController::OnOvenRecipesBtn() {
     Globals::PlaxOpened = true;
     Globals::FreezeCam = 1;
     SetShown(menuOvenProdsRecipesGO.Get(), true);
+    bakery::FitPanelTween(recipesMenu_PT.Get(), bakery::kRecipeMenuFitWidth);
     if (engine::UIPlayTween* t = recipesMenu_PT.Get()) t->PlayForward();
     if (engine::UIPlayTween* t = recipesBgBlackSpr_PT.Get()) t->PlayForward();
     CheckRecipeBtnState();
@@ -358,11 +340,7 @@ bool OvensController::CanBake(int prodID) {
     if (!recipe || !o || o->ovenLvl == bakery::kNotInstalled || o->isProdInCurOven) return false;
     if (!Prefs::HasKey(UnlockedKey(prodID))) return false;
     if (recipe->GasAmount() > GasCapacity()) return false;
-    for (std::size_t q = 0; q < recipe->ingrName.size() && q < recipe->ingrVal.size(); ++q)
-        if (recipe->ingrName[q] != bakery::kNoIngr &&
-            bakery::IngrStock(bakery::CookieIngrKey(recipe->ingrName[q])) < recipe->ingrVal[q])
-            return false;
-    return true;
+    return bakery::IngredientsCovered(recipe->ingrName, recipe->ingrVal, &bakery::CookieIngrKey);
 }
 
 void OvensController::CheckRecipeBtnState() {
@@ -378,21 +356,8 @@ void OvensController::CheckRecipeBtnState() {
         Object* block = n < static_cast<int>(ingrItemsNamesArr.size())
                             ? ingrItemsNamesArr[static_cast<std::size_t>(n)].Get()
                             : nullptr;
-        bool met = true;
-        for (std::size_t q = 0; q < recipe->ingrName.size() && q < recipe->ingrVal.size(); ++q) {
-            const std::string& code = recipe->ingrName[q];
-            if (code == bakery::kNoIngr) continue;
-            const int amount = recipe->ingrVal[q];
-            const bool covered = bakery::IngrStock(bakery::CookieIngrKey(code)) >= amount;
-            met = met && covered;
-            Object* place = block ? block->FindChild("Ingr" + std::to_string(q)) : nullptr;
-            if (!place) continue;
-            if (q < 2) SetText(place->FindChild("Name"), code);
-            Object* num = place->FindChild("Num");
-            SetText(num, std::to_string(amount));
-            if (auto* l = num ? num->GetComponent<engine::UILabel>() : nullptr)
-                l->color = covered ? kMetColor : kShortColor;
-        }
+        const bool met =
+            bakery::ShowIngredients(block, recipe->ingrName, recipe->ingrVal, &bakery::CookieIngrKey);
         const int gas = recipe->GasAmount();
         const bool fits = capacity >= gas;
         Object* hint = button->FindChild("GBTypeReq");
@@ -436,9 +401,7 @@ void OvensController::BakeProduct(int prodID) {
     o.bakingTime = GetBakingTimeByProdID(prodID);
     o.isProdInCurOven = true;
     ShowBakeInfo(pressedOvenNum, prodID);
-    for (std::size_t q = 0; q < recipe->ingrName.size() && q < recipe->ingrVal.size(); ++q)
-        if (recipe->ingrName[q] != bakery::kNoIngr)
-            bakery::SpendIngr(bakery::CookieIngrKey(recipe->ingrName[q]), recipe->ingrVal[q]);
+    bakery::SpendIngredients(recipe->ingrName, recipe->ingrVal, &bakery::CookieIngrKey);
     CheckRecipeBtnState();
     if (ScreenMessageCtrl* msg = screenMsgCtrl.Get())
         msg->CreateSettableSpr2DMsg("+" + std::to_string(GetHeatByOvenLvl(o.ovenLvl)), GetPressedOvenGO(),
@@ -460,7 +423,7 @@ void OvensController::CollectProduct(int OVEN_NUM) {
     }
     // Only a done product, once its tap is on, is collected.
     if (!o->isProdInCurOven || o->bakingTime > 0 ||
-        !ProductTapOn(ovenBakeInfObjArr[static_cast<std::size_t>(OVEN_NUM)].Get()))
+        !bakery::ProductTapOn(ovenBakeInfObjArr[static_cast<std::size_t>(OVEN_NUM)].Get()))
         return;
     const int amount = CollectAmount(o->ovenLvl);
     const std::string key = StockKey(o->bakingProdID);

@@ -5,6 +5,7 @@
 #include "bakery/CustomersCtrl.h"
 #include "bakery/ElectricShieldMngrDistr3.h"
 #include "bakery/ExhaustHoodController.h"
+#include "bakery/FridgeController.h"
 #include "bakery/OvensController.h"
 #include "bakery/PansMenuItemsElmnts.h"
 #include "bakery/RecipesChocolate.h"
@@ -28,8 +29,6 @@ using engine::Prefs;
 
 namespace {
 constexpr std::array<int, 6> kChocolateSmell{2, 5, 8, 12, 14, 16};
-// The recipe menu's panel with a margin: the portrait canvas shrinks it to fit.
-constexpr float kRecipesPanelWidth = 1640;
 void SetSprite(Object* o, const std::string& sprite) {
     if (!o) return;
     if (auto* s = o->GetComponent<engine::SpriteWidget>()) s->spriteName = sprite;
@@ -256,6 +255,7 @@ std::string PansController::GetProdSpriteByNum(int prodNum) {
 
 void PansController::DelAllProducts() {
     for (int id = 0; id < numOfChocolRecipes; ++id) Prefs::DeleteKey(StockKey(id));
+    FridgeController::Clear();
 }
 
 int PansController::CollectAmount(int level) const {
@@ -323,7 +323,7 @@ void PansController::OnPanRecipesBtn() {
     Globals::PlaxOpened = true;
     Globals::FreezeCam = 1;
     SetShown(menuPanProdsRecipesGO.Get(), true);
-    bakery::FitPanelTween(recipesMenu_PT.Get(), kRecipesPanelWidth);
+    bakery::FitPanelTween(recipesMenu_PT.Get(), bakery::kRecipeMenuFitWidth);
     if (engine::UIPlayTween* t = recipesMenu_PT.Get()) t->PlayForward();
     if (engine::UIPlayTween* t = recipesBgBlackSpr_PT.Get()) t->PlayForward();
     CheckRecipeBtnState();

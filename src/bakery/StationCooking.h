@@ -15,6 +15,9 @@ class UIPlayTween;
 
 namespace bakery {
 
+// The recipe menus' panel width with a margin: the portrait canvas shrinks them to fit.
+inline constexpr float kRecipeMenuFitWidth = 1640;
+
 // "m:ss" of the time left: whole minutes, then whole seconds with a leading "0" below 10.
 std::string TimerText(float seconds);
 // Productivity percent points of a level 0..29: 5 x level - 5 x model; 0 for any other.
