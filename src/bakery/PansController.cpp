@@ -9,6 +9,7 @@
 #include "bakery/OvensController.h"
 #include "bakery/PansMenuItemsElmnts.h"
 #include "bakery/RecipesChocolate.h"
+#include "bakery/ShopRecipesPanelCtrl.h"
 #include "bakery/StationCooking.h"
 #include "growroom/ItemsSoundsCtrl.h"
 #include "platform/core/bindings.h"
@@ -46,7 +47,7 @@ std::string Wrap(std::string_view colour, const std::string& value) {
     return "[" + std::string(colour) + "]" + value + "[-]";
 }
 std::string UnlockedKey(int id) {
-    return "RecipeChocol" + std::to_string(id) + "Unlocked";
+    return bakery::RecipeChocolUnlockedKey(id);
 }
 std::string StockKey(int id) {
     return CustomersCtrl::StockKey(1, id);
