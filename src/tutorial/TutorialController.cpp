@@ -1257,8 +1257,8 @@ void TutorialController::OneShotTip(std::size_t tip) {
     SetText(*row.text);
     HideHand();
     Show(tutorPanel_GO.Get());
-    // The room stays in view: no dark layer, no short rules.
-    Hide(darkBg_GO.Get());
+    // The room dims behind the tip, whose Ok is the only way on.
+    Show(darkBg_GO.Get());
     Hide(shortTutorBubble_GO.Get());
     Show(rastaman_GO.Get());
     Show(tutorBubble_GO.Get());
