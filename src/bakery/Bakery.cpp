@@ -2,6 +2,7 @@
 
 #include "bakery/ApplianceCtrl.h"
 #include "bakery/ConditionerControllerDistr3.h"
+#include "bakery/CookieShelfCtrl.h"
 #include "bakery/CustomersCtrl.h"
 #include "bakery/CustomersObjects.h"
 #include "bakery/ElectricShieldMngrDistr3.h"
@@ -9,6 +10,7 @@
 #include "bakery/ExhaustHoodsMenuItemsElmnts.h"
 #include "bakery/FridgeController.h"
 #include "bakery/GasbagController.h"
+#include "bakery/IngridientsCtrl.h"
 #include "bakery/KitchenObjects.h"
 #include "bakery/OnClick.h"
 #include "bakery/OvensController.h"
@@ -24,6 +26,7 @@
 #include "bakery/ShopIngrPanelCtrl.h"
 #include "bakery/ShopRecipeObjects.h"
 #include "bakery/ShopRecipesPanelCtrl.h"
+#include "bakery/StockObjects.h"
 #include "shell/RoomContext.h"
 
 void RegisterBakery() {
@@ -42,6 +45,8 @@ void RegisterBakery() {
     RecipesChocolate::Register();
     PansController::Register();
     FridgeController::Register();
+    CookieShelfCtrl::Register();
+    IngridientsCtrl::Register();
     ExhaustHoodController::Register();
     ConditionerControllerDistr3::Register();
     ElectricShieldMngrDistr3::Register();
@@ -54,5 +59,6 @@ void AddBakeryObjects(RoomContext& ctx) {
     const KitchenHandles kitchen = AddKitchenObjects(ctx);
     AddProductionObjects(ctx, kitchen);
     AddShopRecipeObjects(ctx, kitchen);
+    AddStockObjects(ctx, kitchen.sounds);
     AddCustomersObjects(ctx);
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "bakery/CookieShelfCtrl.h"
+#include "bakery/FridgeController.h"
 #include "bakery/OvensController.h"
 #include "platform/core/bindings.h"
 #include "platform/core/random.h"
@@ -25,6 +27,24 @@ int CustomersCtrl::StockOf(int prodType, int prodID) {
     return 0;
 }
 
+int CustomersCtrl::MirrorOf(int prodType, int prodID) {
+    if (prodType == 0) return CookieShelfCtrl::Amount(prodID);
+    if (prodType == 1) return FridgeController::Amount(prodID);
+    return 0;
+}
+
+std::string CustomersCtrl::ProductSprite(int prodType, int prodID) const {
+    const std::vector<engine::Ref<engine::Object>>* pictures = nullptr;
+    if (prodType == 0)
+        if (const CookieShelfCtrl* shelf = cookieShelfCtrl.Get()) pictures = &shelf->productsOnShelfsArr;
+    if (prodType == 1)
+        if (const FridgeController* fridge = fridgeCtrl.Get()) pictures = &fridge->productsInFridgeArr;
+    if (!pictures || prodID < 0 || static_cast<std::size_t>(prodID) >= pictures->size()) return "";
+    const engine::Object* picture = (*pictures)[static_cast<std::size_t>(prodID)].Get();
+    const auto* sprite = picture ? picture->GetComponent<engine::SpriteWidget>() : nullptr;
+    return sprite ? sprite->spriteName : "";
+}
+
 int CustomersCtrl::ListPrice(int prodType, int prodID) {
     using R = RemoteValuesHolder;
     static const std::array<int*, kCookies> cookies{&R::cookieSellingPrice_0, &R::cookieSellingPrice_1,
@@ -44,15 +64,16 @@ int CustomersCtrl::ListPrice(int prodType, int prodID) {
 void CustomersCtrl::DelAllStock() {
     OvensController::DelAllProducts();
     for (int id = 0; id < kChocolates; ++id) Prefs::DeleteKey(StockKey(1, id));
+    FridgeController::Clear();
 }
 
 CustomersCtrl::Order CustomersCtrl::CreateRanOrder() {
     std::vector<int> cookies;
     std::vector<int> chocolates;
     for (int id = 0; id < kCookies; ++id)
-        if (StockOf(0, id) > 0) cookies.push_back(id);
+        if (MirrorOf(0, id) > 0) cookies.push_back(id);
     for (int id = 0; id < kChocolates; ++id)
-        if (StockOf(1, id) > 0) chocolates.push_back(id);
+        if (MirrorOf(1, id) > 0) chocolates.push_back(id);
     Order order;
     const int r = engine::Random::RangeInclusive(0, 100);
     const auto pick = [](const std::vector<int>& ids) {
@@ -82,6 +103,10 @@ void CustomersCtrl::SellProduct(int PROD_TYPE, int PROD_ID, int PROD_AMOUNT, int
         const std::string key = StockKey(PROD_TYPE, PROD_ID);
         const int left = Prefs::GetInt(key, 0) - PROD_AMOUNT;
         Prefs::SetInt(key, left < 0 ? 0 : left);
+        if (PROD_TYPE == 0)
+            CookieShelfCtrl::Lower(PROD_ID, PROD_AMOUNT);
+        else
+            FridgeController::Lower(PROD_ID, PROD_AMOUNT);
     }
     const int cash = Prefs::GetInt("Cash", 0) + SELL_PRICE;
     Prefs::SetInt("Cash", cash < 0 ? 0 : cash);
@@ -150,6 +175,8 @@ void CustomersCtrl::Register() {
     using engine::Bindings;
     Bindings::Field<&C::screenMessageCtrl>("screenMessageCtrl");
     Bindings::Field<&C::reputCtrl>("reputCtrl");
+    Bindings::Field<&C::cookieShelfCtrl>("cookieShelfCtrl");
+    Bindings::Field<&C::fridgeCtrl>("fridgeCtrl");
     Bindings::Field<&C::curSellOrder>("curSellOrder");
     Bindings::Field<&C::priceText>("priceText");
     Bindings::Field<&C::totalPriceTexts>("totalPriceTexts");

@@ -16,6 +16,8 @@ class AudioSource;
 }  // namespace engine
 class ScreenMessageCtrl;
 class ReputationCtrlD3;
+class CookieShelfCtrl;
+class FridgeController;
 
 class CustomersCtrl : public engine::Behaviour {
     KV_CLASS(CustomersCtrl)
@@ -43,6 +45,8 @@ public:
 
     engine::Ref<ScreenMessageCtrl> screenMessageCtrl;
     engine::Ref<ReputationCtrlD3> reputCtrl;
+    engine::Ref<CookieShelfCtrl> cookieShelfCtrl;
+    engine::Ref<FridgeController> fridgeCtrl;
     Order curSellOrder;
     engine::Ref<engine::UILabel> priceText;
     std::vector<engine::Ref<engine::UILabel>> totalPriceTexts;
@@ -73,6 +77,11 @@ public:
     // (type 1); 0 for any other product or a missing key.
     static int StockOf(int prodType, int prodID);
     static std::string StockKey(int prodType, int prodID);
+    // The stock of a product as the shelf's or the fridge's mirror last read it; 0 for any
+    // other product.
+    static int MirrorOf(int prodType, int prodID);
+    // The sprite of the product's picture on the shelf or in the fridge ("" without one).
+    std::string ProductSprite(int prodType, int prodID) const;
     // The list price of a product: the tuning value of its selling price.
     static int ListPrice(int prodType, int prodID);
     // Deletes every cookie and chocolate stock key.

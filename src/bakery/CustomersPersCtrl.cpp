@@ -255,13 +255,13 @@ void CustomersPersCtrl::AllowComeInCustomer() {
     if (person >= 0 && person < 10)
         SetLabel(Child(bubble, "TextLabel"), *TextsHolder::personsTextsD3[static_cast<std::size_t>(person)]);
     engine::Object* prod = Child(bubble, "ProdSprite");
-    SetPicture(prod, StockKey(curSellOrder.prodType, curSellOrder.prodID));
+    SetPicture(prod, ProductSprite(curSellOrder.prodType, curSellOrder.prodID));
     if (prod && !prod->children().empty())
         SetLabel(prod->children().front(), std::to_string(curSellOrder.amount));
     sellPrice = curSellOrder.price;
     ShowPrices();
     Show(bubble, true);
-    const bool covered = StockOf(curSellOrder.prodType, curSellOrder.prodID) >= curSellOrder.amount;
+    const bool covered = MirrorOf(curSellOrder.prodType, curSellOrder.prodID) >= curSellOrder.amount;
     Show(Child(bubble, "Price"), covered);
     Show(Child(bubble, "NoProdBtn"), !covered);
 }
@@ -350,7 +350,7 @@ void CustomersPersCtrl::GetOffBtn() {
     engine::Object* inside = persContainerGO.Get();
     int change = RemoteValuesHolder::p_customer_leave_door;
     if (inside && inside->activeInHierarchy())
-        change = StockOf(curSellOrder.prodType, curSellOrder.prodID) >= curSellOrder.amount
+        change = MirrorOf(curSellOrder.prodType, curSellOrder.prodID) >= curSellOrder.amount
                      ? RemoteValuesHolder::p_customer_leave_user
                      : RemoteValuesHolder::p_customer_leave_weed;
     if (ReputationCtrlD3* rep = reputCtrl.Get()) rep->AddPeopleReputation(PersonNum(), change);

@@ -8,7 +8,6 @@
 #include "bakery/ElectricShieldMngrDistr3.h"
 #include "bakery/ExhaustHoodController.h"
 #include "bakery/ExhaustHoodsMenuItemsElmnts.h"
-#include "bakery/FridgeController.h"
 #include "bakery/OnClick.h"
 #include "bakery/OvensController.h"
 #include "bakery/PansController.h"
@@ -268,7 +267,6 @@ KitchenHandles AddKitchenObjects(RoomContext& ctx) {
         World::CreateObject("ConditionerControllerDistr3")->AddComponent<ConditionerControllerDistr3>();
     auto* shield = World::CreateObject("ElectricShieldMngrDistr3")->AddComponent<ElectricShieldMngrDistr3>();
     auto* repairs = World::CreateObject("RepairItemsCtrl")->AddComponent<RepairItemsCtrl>();
-    World::CreateObject("FridgeController")->AddComponent<FridgeController>();
     const KitchenHandles handles{ovens, pans, hoods, sounds, repairs};
     for (ApplianceCtrl* c : std::initializer_list<ApplianceCtrl*>{ovens, pans, hoods, cond, shield}) {
         c->itemsSoundsCtrl = sounds;

@@ -1,5 +1,6 @@
 #include "bakery/OvensController.h"
 
+#include "bakery/CookieShelfCtrl.h"
 #include "bakery/ExhaustHoodController.h"
 #include "bakery/GasbagController.h"
 #include "bakery/OvensMenuItemsElmnts.h"
@@ -247,6 +248,7 @@ std::string OvensController::GetProdSpriteByNum(int prodNum) {
 
 void OvensController::DelAllProducts() {
     for (int id = 0; id < numOfCookieRecipes; ++id) Prefs::DeleteKey(StockKey(id));
+    CookieShelfCtrl::Clear();
 }
 
 int OvensController::CollectAmount(int level) const {

@@ -1,7 +1,9 @@
 // The bakery's orders, sales and walk-in visits on a continued game's District3.
 #include <gtest/gtest.h>
 
+#include "bakery/CookieShelfCtrl.h"
 #include "bakery/CustomersCtrl.h"
+#include "bakery/FridgeController.h"
 #include "bakery_fixture.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -28,12 +30,18 @@ protected:
         for (int id = 0; id < 10; ++id) engine::Prefs::DeleteKey("Cookie_" + std::to_string(id));
         for (int id = 0; id < 6; ++id) engine::Prefs::DeleteKey("Chocolate_" + std::to_string(id));
     }
+    // The customers read the stock through the shelf's and the fridge's mirrors.
+    static void Mirrors() {
+        if (auto* shelf = engine::World::FindObjectOfType<CookieShelfCtrl>()) shelf->CheckForBakedCookie();
+        if (auto* fridge = engine::World::FindObjectOfType<FridgeController>()) fridge->CheckForReadyProds();
+    }
     engine::Object* Door(const char* child) const { return pers->inDoorPopupGO->FindChild(child); }
     engine::Object* Bubble(const char* child) const { return pers->persSpeechPopupGO->FindChild(child); }
     engine::Object* CopBtn(const char* child) const { return pers->copsSpeechPopupT->FindChild(child); }
     // An order of 4 units of cookie 2 at 140, the person let in past the police.
     void LetInWithOrder(int stock) {
         engine::Prefs::SetInt("Cookie_2", stock);
+        Mirrors();
         pers->curSellOrder = {0, 2, 4, 140, 0, 0, false};
         pers->hasOrder = true;
         pers->AllowComeInCustomer();
@@ -58,6 +66,7 @@ TEST_F(WalkInTest, RandomOrdersFollowTheStockAndArePricedByTheTuning) {
     for (const Case& c : cases) {
         ClearStock();
         for (int id : c.cookies) engine::Prefs::SetInt("Cookie_" + std::to_string(id), 3);
+        Mirrors();
         engine::Random::Force(c.draws);
         const CustomersCtrl::Order o = pers->CreateRanOrder();
         EXPECT_EQ(o.prodType, c.type);
