@@ -37,12 +37,6 @@ void SetShown(Object* o, bool on) {
 void SetText(Object* o, const std::string& text) {
     if (auto* l = o ? o->GetComponent<engine::TextWidget>() : nullptr) l->text = text;
 }
-void SetLabel(const EquipmentMenuView::Row& column, int row, const std::string& text) {
-    if (engine::UILabel* l = EquipmentMenuView::LabelAt(column, row)) l->text = text;
-}
-std::string Wrap(std::string_view colour, const std::string& value) {
-    return "[" + std::string(colour) + "]" + value + "[-]";
-}
 std::string UnlockedKey(int id) {
     return bakery::RecipeCookieUnlockedKey(id);
 }
@@ -282,9 +276,7 @@ engine::Routine OvensController::OpenAtNextStep(int id) {
 }
 
 void OvensController::CLOSE_MAIN_OVEN_MENU() {
-    SetShown(menuOvenGO.Get(), false);
-    Globals::PlaxOpened = false;
-    Globals::FreezeCam = 0;
+    bakery::CloseMainMenuNow(menuOvenGO.Get());
 }
 
 void OvensController::CloseMainOvenMenu() {
@@ -306,29 +298,14 @@ void OvensController::OnOvenUpgrBtn() {
 }
 
 void OvensController::OnOvenRecipesBtn() {
-    ExhaustHoodController* hoods = exHoodCtrl.Get();
-    if (!hoods || hoods->GetExHoodLvlByID(pressedOvenNum) == bakery::kNotInstalled) {
-        if (ScreenMessageCtrl* msg = screenMsgCtrl.Get())
-            msg->CreateMessage("You need to unlock an Exhaust hood first");
-        return;
-    }
+    if (!bakery::HoodInstalledOrSay(exHoodCtrl.Get(), screenMsgCtrl.Get(), pressedOvenNum)) return;
     CLOSE_MAIN_OVEN_MENU();
-    Globals::PlaxOpened = true;
-    Globals::FreezeCam = 1;
-    SetShown(menuOvenProdsRecipesGO.Get(), true);
-    bakery::FitPanelTween(recipesMenu_PT.Get(), bakery::kRecipeMenuFitWidth);
-    if (engine::UIPlayTween* t = recipesMenu_PT.Get()) t->PlayForward();
-    if (engine::UIPlayTween* t = recipesBgBlackSpr_PT.Get()) t->PlayForward();
+    bakery::OpenRecipeMenu(menuOvenProdsRecipesGO.Get(), recipesMenu_PT.Get(), recipesBgBlackSpr_PT.Get());
     CheckRecipeBtnState();
 }
 
 void OvensController::CloseOvenRecipesMenu() {
-    if (engine::UIPlayTween* t = recipesMenu_PT.Get()) t->PlayReverse();
-    if (engine::UIPlayTween* t = recipesBgBlackSpr_PT.Get()) t->PlayReverse();
-    SetShown(menuOvenProdsRecipesGO.Get(), false);
-    Globals::PlaxOpened = false;
-    Globals::FreezeCam = 0;
-    Globals::whaitForTalk = false;
+    bakery::CloseRecipeMenu(menuOvenProdsRecipesGO.Get(), recipesMenu_PT.Get(), recipesBgBlackSpr_PT.Get());
 }
 
 int OvensController::GasCapacity() {
@@ -441,20 +418,16 @@ void OvensController::CollectProduct(int OVEN_NUM) {
 void OvensController::SetParmsLblsToStartVals() {
     OvensMenuItemsElmnts* view = ovensMenuItemsElmnts.Get();
     if (!view) return;
-    for (int r = 0; r < 5; ++r) {
-        SetLabel(view->productivityTextGOArr, r, Wrap("00F006", std::to_string(100 + 25 * r) + "%"));
-        SetLabel(view->temperatureTextGOArr, r, Wrap("F43877", std::to_string(5 + 5 * r)));
-    }
+    bakery::SetStartStatLabels({view->productivityTextGOArr, view->temperatureTextGOArr});
     view->HideAllWeedIcons();
 }
 
 void OvensController::FillOwnedRow(int row) {
     OvensMenuItemsElmnts* view = ovensMenuItemsElmnts.Get();
     if (!view) return;
-    SetLabel(view->temperatureTextGOArr, row,
-             Wrap("F43877", std::to_string(GetHeatByOvenGONum(pressedOvenNum))));
-    SetLabel(view->productivityTextGOArr, row,
-             Wrap("00F006", std::to_string(100 + static_cast<int>(GetOvenProductivity(0, Level()))) + "%"));
+    bakery::SetOwnedStatLabels({view->productivityTextGOArr, view->temperatureTextGOArr}, row,
+                               GetHeatByOvenGONum(pressedOvenNum),
+                               static_cast<int>(GetOvenProductivity(0, Level())));
 }
 
 void OvensController::FillUpgradeLabels(int level, bool afterUpgrade) {
@@ -462,26 +435,16 @@ void OvensController::FillUpgradeLabels(int level, bool afterUpgrade) {
     const int row = KindOf().OwnedRow(level);
     if (!view || row < 0) return;
     const int productivity = static_cast<int>(GetOvenProductivity(0, level));
-    std::string heat = Wrap("F43877", std::to_string(GetHeatByOvenGONum(pressedOvenNum)));
-    std::string prod = Wrap("00F006", std::to_string(100 + productivity) + (afterUpgrade ? "%" : ""));
     engine::Log::Info("weedLeavesNum: " + std::to_string(KindOf().Decode(level).leaves));
-    if (KindOf().Decode(level).leaves < 5) {
-        heat += "[F1FF00]+" + std::to_string(GetHeatByOvenLvl(level + 1) - GetHeatByOvenLvl(level)) + "[-]";
-        prod += "[F1FF00]+" +
-                std::to_string(static_cast<int>(GetOvenProductivity(0, level + 1)) - productivity) + "%[-]";
-    }
-    SetLabel(view->temperatureTextGOArr, row, heat);
-    SetLabel(view->productivityTextGOArr, row, prod);
+    bakery::SetUpgradeStatLabels({view->productivityTextGOArr, view->temperatureTextGOArr}, row,
+                                 GetHeatByOvenGONum(pressedOvenNum), productivity, afterUpgrade,
+                                 KindOf().Decode(level).leaves < 5,
+                                 GetHeatByOvenLvl(level + 1) - GetHeatByOvenLvl(level),
+                                 static_cast<int>(GetOvenProductivity(0, level + 1)) - productivity);
 }
 
 void OvensController::AfterUnlock(int row) {
-    if (OvensMenuItemsElmnts* view = ovensMenuItemsElmnts.Get()) {
-        SetLabel(view->temperatureTextGOArr, row,
-                 Wrap("F43877", std::to_string(GetHeatByOvenGONum(pressedOvenNum))));
-        SetLabel(
-            view->productivityTextGOArr, row,
-            Wrap("00F006", std::to_string(100 + static_cast<int>(GetOvenProductivity(0, Level()))) + "%"));
-    }
+    FillOwnedRow(row);
     const int station = pressedOvenNum;
     if (Object* next = GetCurOvenGO(station + 1)) {
         next->SetActive(true);

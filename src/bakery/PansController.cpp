@@ -43,9 +43,6 @@ void SetText(Object* o, const std::string& text) {
 void SetLabel(const EquipmentMenuView::Row& column, int row, const std::string& text) {
     if (engine::UILabel* l = EquipmentMenuView::LabelAt(column, row)) l->text = text;
 }
-std::string Wrap(std::string_view colour, const std::string& value) {
-    return "[" + std::string(colour) + "]" + value + "[-]";
-}
 std::string UnlockedKey(int id) {
     return bakery::RecipeChocolUnlockedKey(id);
 }
@@ -290,9 +287,7 @@ engine::Routine PansController::OpenAtNextStep(int id) {
 }
 
 void PansController::CLOSE_MAIN_PAN_MENU() {
-    SetShown(menuPanGO.Get(), false);
-    Globals::PlaxOpened = false;
-    Globals::FreezeCam = 0;
+    bakery::CloseMainMenuNow(menuPanGO.Get());
 }
 
 void PansController::CloseMainPanMenu() {
@@ -314,29 +309,14 @@ void PansController::OnPanUpgrBtn() {
 }
 
 void PansController::OnPanRecipesBtn() {
-    ExhaustHoodController* hoods = exHoodCtrl.Get();
-    if (!hoods || hoods->GetExHoodLvlByID(pressedPanNum) == bakery::kNotInstalled) {
-        if (ScreenMessageCtrl* msg = screenMsgCtrl.Get())
-            msg->CreateMessage("You need to unlock an Exhaust hood first");
-        return;
-    }
+    if (!bakery::HoodInstalledOrSay(exHoodCtrl.Get(), screenMsgCtrl.Get(), pressedPanNum)) return;
     CLOSE_MAIN_PAN_MENU();
-    Globals::PlaxOpened = true;
-    Globals::FreezeCam = 1;
-    SetShown(menuPanProdsRecipesGO.Get(), true);
-    bakery::FitPanelTween(recipesMenu_PT.Get(), bakery::kRecipeMenuFitWidth);
-    if (engine::UIPlayTween* t = recipesMenu_PT.Get()) t->PlayForward();
-    if (engine::UIPlayTween* t = recipesBgBlackSpr_PT.Get()) t->PlayForward();
+    bakery::OpenRecipeMenu(menuPanProdsRecipesGO.Get(), recipesMenu_PT.Get(), recipesBgBlackSpr_PT.Get());
     CheckRecipeBtnState();
 }
 
 void PansController::ClosePanRecipesMenu() {
-    if (engine::UIPlayTween* t = recipesMenu_PT.Get()) t->PlayReverse();
-    if (engine::UIPlayTween* t = recipesBgBlackSpr_PT.Get()) t->PlayReverse();
-    SetShown(menuPanProdsRecipesGO.Get(), false);
-    Globals::PlaxOpened = false;
-    Globals::FreezeCam = 0;
-    Globals::whaitForTalk = false;
+    bakery::CloseRecipeMenu(menuPanProdsRecipesGO.Get(), recipesMenu_PT.Get(), recipesBgBlackSpr_PT.Get());
 }
 
 bool PansController::CanCook(int prodID) {
@@ -442,20 +422,16 @@ bool PansController::IsLowEnergy() {
 void PansController::SetParmsLblsToStartVals() {
     PansMenuItemsElmnts* view = pansMenuItemsElmnts.Get();
     if (!view) return;
-    for (int r = 0; r < 5; ++r) {
-        SetLabel(view->productivityTextGOArr, r, Wrap("00F006", std::to_string(100 + 25 * r) + "%"));
-        SetLabel(view->temperatureTextGOArr, r, Wrap("F43877", std::to_string(5 + 5 * r)));
-    }
+    bakery::SetStartStatLabels({view->productivityTextGOArr, view->temperatureTextGOArr});
     view->HideAllWeedIcons();
 }
 
 void PansController::FillOwnedRow(int row) {
     PansMenuItemsElmnts* view = pansMenuItemsElmnts.Get();
     if (!view) return;
-    SetLabel(view->temperatureTextGOArr, row,
-             Wrap("F43877", std::to_string(GetHeatByPanGONum(pressedPanNum))));
-    SetLabel(view->productivityTextGOArr, row,
-             Wrap("00F006", std::to_string(100 + static_cast<int>(GetPanProductivity(0, Level()))) + "%"));
+    bakery::SetOwnedStatLabels({view->productivityTextGOArr, view->temperatureTextGOArr}, row,
+                               GetHeatByPanGONum(pressedPanNum),
+                               static_cast<int>(GetPanProductivity(0, Level())));
 }
 
 void PansController::FillUpgradeLabels(int level, bool afterUpgrade) {
@@ -464,15 +440,11 @@ void PansController::FillUpgradeLabels(int level, bool afterUpgrade) {
     if (!view || row < 0) return;
     const int productivity = static_cast<int>(GetPanProductivity(0, level));
     const int next = std::min(level + 1, KindOf().highestLevel);
-    std::string heat = Wrap("F43877", std::to_string(GetHeatByPanGONum(pressedPanNum)));
-    std::string prod = Wrap("00F006", std::to_string(100 + productivity) + (afterUpgrade ? "%" : ""));
-    if (KindOf().Decode(level).leaves < 5) {
-        heat += "[F1FF00]+" + std::to_string(GetHeatByPanLvl(next) - GetHeatByPanLvl(level)) + "[-]";
-        prod += "[F1FF00]+" + std::to_string(static_cast<int>(GetPanProductivity(0, next)) - productivity) +
-                "%[-]";
-    }
-    SetLabel(view->temperatureTextGOArr, row, heat);
-    SetLabel(view->productivityTextGOArr, row, prod);
+    bakery::SetUpgradeStatLabels({view->productivityTextGOArr, view->temperatureTextGOArr}, row,
+                                 GetHeatByPanGONum(pressedPanNum), productivity, afterUpgrade,
+                                 KindOf().Decode(level).leaves < 5,
+                                 GetHeatByPanLvl(next) - GetHeatByPanLvl(level),
+                                 static_cast<int>(GetPanProductivity(0, next)) - productivity);
 }
 
 void PansController::SetEnergyLabel(int row, bool withGain) {

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "bakery/ApplianceKind.h"
+#include "bakery/ExhaustHoodController.h"
 #include "bakery/RecipesCookie.h"
 #include "platform/core/math.h"
 #include "platform/input/input.h"
 #include "platform/media/draw_list.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widget.h"
+#include "shell/Globals.h"
+#include "shell/ScreenMessageCtrl.h"
 
 using engine::Object;
 
@@ -18,6 +22,12 @@ constexpr engine::Color kMetColor{1, 0.81f, 0, 1};
 
 void SetText(Object* o, const std::string& text) {
     if (auto* l = o ? o->GetComponent<engine::TextWidget>() : nullptr) l->text = text;
+}
+void SetLabel(const EquipmentMenuView::Row& column, int row, const std::string& text) {
+    if (engine::UILabel* l = EquipmentMenuView::LabelAt(column, row)) l->text = text;
+}
+std::string Wrap(std::string_view colour, const std::string& value) {
+    return "[" + std::string(colour) + "]" + value + "[-]";
 }
 engine::BoxCollider* ProductCollider(Object* info) {
     Object* image = info ? info->FindChild("ProductImage") : nullptr;
@@ -87,6 +97,60 @@ void SpendIngredients(const std::vector<std::string>& codes, const std::vector<i
                       std::string (*keyOf)(std::string_view)) {
     for (std::size_t q = 0; q < codes.size() && q < amounts.size(); ++q)
         if (codes[q] != kNoIngr) SpendIngr(keyOf(codes[q]), amounts[q]);
+}
+
+bool HoodInstalledOrSay(ExhaustHoodController* hoods, ScreenMessageCtrl* messages, int station) {
+    if (hoods && hoods->GetExHoodLvlByID(station) != kNotInstalled) return true;
+    if (messages) messages->CreateMessage("You need to unlock an Exhaust hood first");
+    return false;
+}
+
+void CloseMainMenuNow(Object* menu) {
+    if (menu) menu->SetActive(false);
+    Globals::PlaxOpened = false;
+    Globals::FreezeCam = 0;
+}
+
+void OpenRecipeMenu(Object* menu, engine::UIPlayTween* panelTween, engine::UIPlayTween* bgTween) {
+    Globals::PlaxOpened = true;
+    Globals::FreezeCam = 1;
+    if (menu) menu->SetActive(true);
+    FitPanelTween(panelTween, kRecipeMenuFitWidth);
+    if (panelTween) panelTween->PlayForward();
+    if (bgTween) bgTween->PlayForward();
+}
+
+void CloseRecipeMenu(Object* menu, engine::UIPlayTween* panelTween, engine::UIPlayTween* bgTween) {
+    if (panelTween) panelTween->PlayReverse();
+    if (bgTween) bgTween->PlayReverse();
+    if (menu) menu->SetActive(false);
+    Globals::PlaxOpened = false;
+    Globals::FreezeCam = 0;
+    Globals::whaitForTalk = false;
+}
+
+void SetStartStatLabels(const StatColumns& columns) {
+    for (int r = 0; r < 5; ++r) {
+        SetLabel(columns.productivity, r, Wrap("00F006", std::to_string(100 + 25 * r) + "%"));
+        SetLabel(columns.temperature, r, Wrap("F43877", std::to_string(5 + 5 * r)));
+    }
+}
+
+void SetOwnedStatLabels(const StatColumns& columns, int row, int heat, int productivity) {
+    SetLabel(columns.temperature, row, Wrap("F43877", std::to_string(heat)));
+    SetLabel(columns.productivity, row, Wrap("00F006", std::to_string(100 + productivity) + "%"));
+}
+
+void SetUpgradeStatLabels(const StatColumns& columns, int row, int heat, int productivity, bool percent,
+                          bool withGains, int heatGain, int productivityGain) {
+    std::string heatText = Wrap("F43877", std::to_string(heat));
+    std::string prodText = Wrap("00F006", std::to_string(100 + productivity) + (percent ? "%" : ""));
+    if (withGains) {
+        heatText += "[F1FF00]+" + std::to_string(heatGain) + "[-]";
+        prodText += "[F1FF00]+" + std::to_string(productivityGain) + "%[-]";
+    }
+    SetLabel(columns.temperature, row, heatText);
+    SetLabel(columns.productivity, row, prodText);
 }
 
 void FitPanelTween(engine::UIPlayTween* panelTween, float panelWidth) {

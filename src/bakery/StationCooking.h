@@ -7,8 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "bakery/StationMenuView.h"
 #include "platform/core/object.h"
 
+class ExhaustHoodController;
+class ScreenMessageCtrl;
 namespace engine {
 class UIPlayTween;
 }
@@ -42,6 +45,30 @@ bool IngredientsCovered(const std::vector<std::string>& codes, const std::vector
 // Spends every place that is not "NONE", each stock floored at 0.
 void SpendIngredients(const std::vector<std::string>& codes, const std::vector<int>& amounts,
                       std::string (*keyOf)(std::string_view));
+
+// Whether the station's exhaust hood is installed; without one the floating message "You
+// need to unlock an Exhaust hood first" is shown.
+bool HoodInstalledOrSay(ExhaustHoodController* hoods, ScreenMessageCtrl* messages, int station);
+// A station's main menu hides at once with the UI flags cleared.
+void CloseMainMenuNow(engine::Object* menu);
+// A recipe menu: shown with its panel fitted to the canvas and both tweens played in, the
+// UI flags set; closed with both tweens played out, hidden, and the UI flags cleared.
+void OpenRecipeMenu(engine::Object* menu, engine::UIPlayTween* panelTween, engine::UIPlayTween* bgTween);
+void CloseRecipeMenu(engine::Object* menu, engine::UIPlayTween* panelTween, engine::UIPlayTween* bgTween);
+
+// The productivity and temperature columns of a station's upgrade menu.
+struct StatColumns {
+    const EquipmentMenuView::Row& productivity;
+    const EquipmentMenuView::Row& temperature;
+};
+// Every row's starting values: row k shows 100 + 25k "%" and 5 + 5k.
+void SetStartStatLabels(const StatColumns& columns);
+// A row's own values: "[F43877]" + heat + "[-]", "[00F006]" + (100 + productivity) + "%[-]".
+void SetOwnedStatLabels(const StatColumns& columns, int row, int heat, int productivity);
+// The upgrade block's values: the percent sign after the productivity only when asked, and
+// below five leaves the gains to the next level in "[F1FF00]+" + gain + "[-]".
+void SetUpgradeStatLabels(const StatColumns& columns, int row, int heat, int productivity, bool percent,
+                          bool withGains, int heatGain, int productivityGain);
 
 // Sets a recipe menu's grow tween to end at the scale that fits a panel of panelWidth into
 // the canvas (1 when it fits; the portrait canvas is narrower), starting at 0.8 of it.
