@@ -10,6 +10,7 @@
 #include "bakery/ExhaustHoodsMenuItemsElmnts.h"
 #include "bakery/FridgeController.h"
 #include "bakery/GasbagController.h"
+#include "bakery/GasbagMenuItemsElmnts.h"
 #include "bakery/IngridientsCtrl.h"
 #include "bakery/KitchenObjects.h"
 #include "bakery/OnClick.h"
@@ -41,6 +42,7 @@ void RegisterBakery() {
     ExhaustHoodsMenuItemsElmnts::Register();
     OvensController::Register();
     GasbagController::Register();
+    GasbagMenuItemsElmnts::Register();
     RecipesCookie::Register();
     RecipesChocolate::Register();
     PansController::Register();

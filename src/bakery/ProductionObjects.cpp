@@ -6,6 +6,7 @@
 #include "bakery/ElectricShieldMngrDistr3.h"
 #include "bakery/ExhaustHoodController.h"
 #include "bakery/GasbagController.h"
+#include "bakery/GasbagObjects.h"
 #include "bakery/KitchenObjects.h"
 #include "bakery/OnClick.h"
 #include "bakery/OvensController.h"
@@ -329,6 +330,7 @@ void AddProductionObjects(RoomContext& ctx, const KitchenHandles& kitchen) {
         bags->gasbagsGOArr[s] = Hidden(bag);
     }
     (void)kStationX;
+    AddGasbagObjects(ctx.uiRoot, bags, kitchen.sounds);
 
     Object* ui = ctx.uiRoot;
     if (!ui) return;
