@@ -27,6 +27,7 @@
 #include "bakery/ShopIngrPanelCtrl.h"
 #include "bakery/ShopRecipeObjects.h"
 #include "bakery/ShopRecipesPanelCtrl.h"
+#include "bakery/ShopSupplyObjects.h"
 #include "bakery/StockObjects.h"
 #include "shell/RoomContext.h"
 
@@ -63,4 +64,5 @@ void AddBakeryObjects(RoomContext& ctx) {
     AddShopRecipeObjects(ctx, kitchen);
     AddStockObjects(ctx, kitchen.sounds);
     AddCustomersObjects(ctx);
+    AddShopSupplyObjects(ctx);
 }
