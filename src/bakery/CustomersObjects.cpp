@@ -5,6 +5,7 @@
 
 #include "bakery/CustomersCtrl.h"
 #include "platform/core/world.h"
+#include "platform/media/audio.h"
 #include "platform/ui/button.h"
 #include "platform/ui/tools.h"
 #include "platform/ui/ui.h"
@@ -94,9 +95,18 @@ void AddCustomersObjects(RoomContext& ctx) {
         }
         copBubble->SetActive(false);
         persons->copsSpeechPopupT = copBubble;
-        persons->screenMessageCtrl = ctx.screenMessageCtrl;
     }
     auto* companies = holder->AddComponent<CustomersCompCtrl>();
+    AddCompanyObjects(ctx, companies);
+    // One sound source for the sale, the stepper's click and the send-off.
+    auto* sound = holder->AddComponent<engine::AudioSource>();
+    persons->audioSrc = sound;
+    companies->audioSrc = sound;
+    // The floating messages are built with the top bar, after this folder.
+    ctx.roomFinishers.push_back([persons, companies](RoomContext& room) {
+        persons->screenMessageCtrl = room.screenMessageCtrl;
+        companies->screenMessageCtrl = room.screenMessageCtrl;
+    });
     ctx.customersPersCtrl = persons;
     ctx.customersCompCtrl = companies;
 }

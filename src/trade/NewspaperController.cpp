@@ -7,6 +7,7 @@
 #include "shell/Globals.h"
 #include "shell/ScreenMessageCtrl.h"
 #include "shell/TextsHolder.h"
+#include "trade/DeskWidgets.h"
 #include "trade/ReputationController.h"
 #include "trade/TradeKeys.h"
 
@@ -18,16 +19,7 @@ bool Shown(const engine::Ref<engine::Object>& ref) {
     return o && o->activeInHierarchy();
 }
 
-// Shows the object and plays its tween of type T forward from the start.
-template <class T>
-void ShowAndPlay(engine::Object* obj) {
-    if (!obj) return;
-    engine::UiShow(obj);
-    if (auto* tween = obj->GetComponent<T>()) {
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    }
-}
+using trade::desk::ShowAndPlay;
 }  // namespace
 
 std::vector<std::string> NewspaperController::HeaderTexts() {

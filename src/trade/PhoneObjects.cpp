@@ -1,5 +1,6 @@
 #include "trade/PhoneObjects.h"
 
+#include <algorithm>
 #include <string>
 
 #include "growroom/InfoClickManager.h"
@@ -8,12 +9,14 @@
 #include "platform/media/audio.h"
 #include "platform/ui/ui.h"
 #include "shell/ChoosePanel.h"
+#include "shell/Pan.h"
 #include "shell/RoomContext.h"
 #include "shell/ScreenMessageCtrl.h"
 #include "shell/ShellStyle.h"
 #include "shell/TextsHolder.h"
 #include "shell/UIHelpers.h"
 #include "trade/CallListLockPanelsCtrl.h"
+#include "trade/DeskWidgets.h"
 #include "trade/DoorManager.h"
 #include "trade/LicenseCtrl.h"
 #include "trade/NewspaperController.h"
@@ -112,7 +115,10 @@ void AddBakeryLicenceCounter(RoomContext& ctx) {
 constexpr int kNewspaperDepth = 30;
 constexpr int kNotebookDepth = 32;
 constexpr int kCallDepth = 34;
-constexpr engine::Color kAdInk{0.12f, 0.1f, 0.08f, 1};
+
+}  // namespace
+
+namespace trade::desk {
 
 Object* PanelRoot(Object* ui, const std::string& name, int depth) {
     Object* o = World::CreateObject(name, ui);
@@ -146,7 +152,7 @@ engine::TweenScale* OpenTween(Object* obj, engine::Vec3 from) {
 }
 
 engine::UILabel* Text(Object* parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size,
-                      int fontSize, int depth, engine::Color color = kAdInk) {
+                      int fontSize, int depth, engine::Color color) {
     auto* l = engine::MakeLabel(parent, name, text, pos, size, fontSize, depth);
     l->color = color;
     return l;
@@ -154,12 +160,48 @@ engine::UILabel* Text(Object* parent, const std::string& name, const std::string
 
 engine::UIButton* YellowButton(Object* parent, const std::string& name, const std::string& caption, Vec2 pos,
                                Vec2 size, engine::Behaviour* target, const std::string& method, int depth,
-                               int fontSize = 30) {
-    auto* b = engine::MakeButton(parent, name, "ButtonYellow", pos, size, target, method, {}, depth);
+                               int fontSize, engine::BindArgs args) {
+    auto* b =
+        engine::MakeButton(parent, name, "ButtonYellow", pos, size, target, method, std::move(args), depth);
     Text(b->gameObject(), "Label", caption, {0, 0}, {size.x - 10, size.y - 10}, fontSize, depth + 1,
          shell::kInk);
     return b;
 }
+
+// The call dialog's two steps: the company's "too high" line shows only in the second.
+static void RegisterTalkClips() {
+    engine::AnimationClip first;
+    first.name = "PhoneTalkStep1";
+    first.length = 0.1f;
+    first.Key(engine::AnimProperty::Active, 0, 1, "Popup3").Key(engine::AnimProperty::Active, 0, 0, "Popup4");
+    engine::AnimationClips::Register(first);
+    engine::AnimationClip second;
+    second.name = "PhoneTalkStep2";
+    second.length = 0.1f;
+    second.Key(engine::AnimProperty::Active, 0, 0, "Popup3")
+        .Key(engine::AnimProperty::Active, 0, 1, "Popup4");
+    engine::AnimationClips::Register(second);
+}
+
+engine::UILabel* Bubble(Object* dialog, const std::string& name, Vec2 pos, bool player) {
+    auto* b = engine::MakeImage(dialog, name, "", pos, {1000, 110}, 3);
+    b->color = player ? engine::Color{0.82f, 0.93f, 1, 1} : engine::Color{1, 1, 1, 1};
+    return Text(b->gameObject(), "Text", "", {0, 0}, {980, 100}, 24, 4);
+}
+
+engine::Animator* AddTalkAnimator(Object* chat) {
+    RegisterTalkClips();
+    auto* talk = chat->AddComponent<engine::Animator>();
+    talk->AddState("Talk1", "PhoneTalkStep1").AddState("Talk2", "PhoneTalkStep2");
+    talk->AddTransition("Talk1", "Talk2", "TalkStep2", true)
+        .AddTransition("Talk2", "Talk1", "TalkStep2", false);
+    return talk;
+}
+
+}  // namespace trade::desk
+
+namespace {
+using namespace trade::desk;
 
 struct Desk {
     NewspaperController* paper = nullptr;
@@ -321,31 +363,9 @@ void BuildNotebook(RoomContext& ctx, Desk& desk) {
     book->SetActive(false);
 }
 
-// The call dialog's two steps: the company's "too high" line shows only in the second.
-void RegisterTalkClips() {
-    engine::AnimationClip first;
-    first.name = "PhoneTalkStep1";
-    first.length = 0.1f;
-    first.Key(engine::AnimProperty::Active, 0, 1, "Popup3").Key(engine::AnimProperty::Active, 0, 0, "Popup4");
-    engine::AnimationClips::Register(first);
-    engine::AnimationClip second;
-    second.name = "PhoneTalkStep2";
-    second.length = 0.1f;
-    second.Key(engine::AnimProperty::Active, 0, 0, "Popup3")
-        .Key(engine::AnimProperty::Active, 0, 1, "Popup4");
-    engine::AnimationClips::Register(second);
-}
-
-engine::UILabel* Bubble(Object* dialog, const std::string& name, Vec2 pos, bool player) {
-    auto* b = engine::MakeImage(dialog, name, "", pos, {1000, 110}, 3);
-    b->color = player ? engine::Color{0.82f, 0.93f, 1, 1} : engine::Color{1, 1, 1, 1};
-    return Text(b->gameObject(), "Text", "", {0, 0}, {980, 100}, 24, 4);
-}
-
 // The call dialog: four speech lines, the order card, the price stepper, accept and refuse.
 void BuildCallDialog(RoomContext& ctx, Desk& desk) {
     PhoneDialogs* phone = desk.phone;
-    RegisterTalkClips();
     Object* root = PanelRoot(ctx.uiRoot, "PhoneChatUI", kCallDepth);
     Object* chat = World::CreateObject("phoneChatPanel", root);
     auto* dark = engine::MakeSprite(chat, "Dark", "DarkBackground", {0, 0}, {1920, 1080}, 0);
@@ -359,11 +379,7 @@ void BuildCallDialog(RoomContext& ctx, Desk& desk) {
     phone->phoneCallPopup3Text = Bubble(chat, "Popup3", {-150, 20}, false);
     phone->phoneCallPopup4Text = Bubble(chat, "Popup4", {-150, 20}, false);
     chat->FindChild("Popup4")->SetActive(false);
-    auto* talk = chat->AddComponent<engine::Animator>();
-    talk->AddState("Talk1", "PhoneTalkStep1").AddState("Talk2", "PhoneTalkStep2");
-    talk->AddTransition("Talk1", "Talk2", "TalkStep2", true)
-        .AddTransition("Talk2", "Talk1", "TalkStep2", false);
-    phone->phoneCallAnimator = talk;
+    phone->phoneCallAnimator = AddTalkAnimator(chat);
 
     // The order card.
     auto* card = engine::MakeImage(chat, "OrderCard", "", {550, 160}, {280, 300}, 2);
@@ -405,9 +421,14 @@ void BuildCallDialog(RoomContext& ctx, Desk& desk) {
 void WirePhone(RoomContext& ctx, Desk& desk) {
     PhoneDialogs* phone = desk.phone;
     Object* phoneObj = phone->gameObject();
-    // The camera glides to the phone's first child.
+    // The camera glides to the phone's first child. The phone stands past the room camera's
+    // table stop, so the target stands at the stop: a glide that can never arrive would go
+    // on pulling the camera at every step after the phone's first use.
     Object* camTarget = World::CreateObject("PhoneCamTarget", phoneObj);
     camTarget->SetSiblingIndex(0);
+    engine::Vec3 camAt = phoneObj->position();
+    camAt.x = std::min(camAt.x, Pan::kTableX);
+    camTarget->SetPosition(camAt);
     phone->phoneGO = phoneObj;
     phone->Newspaper = ctx.newsPaper;
     phone->newsPaperUIGO = desk.newspaperPanel;
