@@ -75,6 +75,7 @@ void CustomersPersCtrl::OnStart() {
 
 void CustomersPersCtrl::OnDestroy() {
     VorneAds::OnWatchCopRewAd.Remove(this, &CustomersPersCtrl::HideCop);
+    SaveCustomersInfo();
 }
 
 void CustomersPersCtrl::OnAppQuit() {

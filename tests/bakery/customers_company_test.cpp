@@ -310,10 +310,12 @@ TEST_F(CompanyTest, RecordsJsonAndDamagedKeys) {
     EXPECT_TRUE(engine::Log::Contains("holds 1 companies of 15"));
 }
 
-TEST_F(CompanyTest, RecordsSurviveTheSceneAndAPause) {
+TEST_F(CompanyTest, RecordsOfBothKindsSurviveTheSceneAndAPause) {
     comp->customerArr[7].reput = 80;
     comp->ordersCallListArr = {Order{0, 1, 10, 50, 7, 42, true}};
+    pers->customerArr[1].reput = 70;
     Enter();  // the old scene saves as it goes
+    EXPECT_EQ(pers->customerArr[1].reput, 70);
     EXPECT_EQ(Reput(7), 80);
     ASSERT_EQ(comp->ordersCallListArr.size(), 1u);
     EXPECT_EQ(comp->ordersNewspArr[0].hash, 42);

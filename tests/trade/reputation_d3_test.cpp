@@ -145,7 +145,9 @@ TEST_F(BakeryReputationTest, SavedRecordsOfAnotherLengthAreReadSafely) {
     EXPECT_EQ(rc->GetPersReput(0), 15);
     EXPECT_TRUE(engine::Log::Contains("\"CustomPersData\" holds 2 persons of 10"));
 
-    // More records than the screen's elements: the screen walks the shorter.
+    // More records than the screen's elements: the screen walks the shorter. The room
+    // saves its records as it goes, so it is left before they are written.
+    engine::World::Reset();
     std::string items;
     for (int p = 0; p < 12; ++p)
         items += std::string(p ? "," : "") + R"({"ID":)" + std::to_string(p) + R"(,"reput":)" +
