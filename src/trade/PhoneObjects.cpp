@@ -1,5 +1,6 @@
 #include "trade/PhoneObjects.h"
 
+#include <algorithm>
 #include <string>
 
 #include "growroom/InfoClickManager.h"
@@ -8,6 +9,7 @@
 #include "platform/media/audio.h"
 #include "platform/ui/ui.h"
 #include "shell/ChoosePanel.h"
+#include "shell/Pan.h"
 #include "shell/RoomContext.h"
 #include "shell/ScreenMessageCtrl.h"
 #include "shell/ShellStyle.h"
@@ -419,9 +421,14 @@ void BuildCallDialog(RoomContext& ctx, Desk& desk) {
 void WirePhone(RoomContext& ctx, Desk& desk) {
     PhoneDialogs* phone = desk.phone;
     Object* phoneObj = phone->gameObject();
-    // The camera glides to the phone's first child.
+    // The camera glides to the phone's first child. The phone stands past the room camera's
+    // table stop, so the target stands at the stop: a glide that can never arrive would go
+    // on pulling the camera at every step after the phone's first use.
     Object* camTarget = World::CreateObject("PhoneCamTarget", phoneObj);
     camTarget->SetSiblingIndex(0);
+    engine::Vec3 camAt = phoneObj->position();
+    camAt.x = std::min(camAt.x, Pan::kTableX);
+    camTarget->SetPosition(camAt);
     phone->phoneGO = phoneObj;
     phone->Newspaper = ctx.newsPaper;
     phone->newsPaperUIGO = desk.newspaperPanel;
