@@ -23,6 +23,11 @@
 #include "shell/ShellStyle.h"
 #include "shell/TextsHolder.h"
 #include "shell/UIHelpers.h"
+#include "trade/DoorManager.h"
+#include "trade/NewspaperController.h"
+#include "trade/PhoneDialogs.h"
+#include "trade/PriceManagerPlax.h"
+#include "trade/QuestGenerator.h"
 #include "trade/WhoIsInManager.h"
 #include "tutorial/CheatObjects.h"
 #include "tutorial/GiveMeTheMoney.h"
@@ -203,6 +208,12 @@ void WireRoom(RoomContext& ctx, TutorialController* t) {
     t->inGameButtons = buttons;
     t->newsPaper_GO = ctx.newsPaper;
     t->phone_GO = ctx.phone;
+    // The newspaper tour's hand points a little above the newspaper's centre.
+    if (Object* paper = ctx.newsPaper) {
+        Object* target = World::CreateObject("newsPaperTeargForHand_GO", paper);
+        target->localPosition = {0, 0.2f, 0};
+        t->newsPaperTeargForHand_GO = target;
+    }
     if (hub) {
         if (Object* pot = hub->potsGOArray[0].Get()) {
             t->pot1_GO = pot->GetChild(0);
@@ -381,6 +392,45 @@ void WireScreens(RoomContext& ctx, TutorialController* t) {
     }
 }
 
+// The newspaper tour's controls on the desk's screens, which the trade builds with the
+// shop window: the ads' take buttons, the newspaper's close and phone icon, the call
+// list's first call, close and dark layer, the deal's answers and price steps, and the
+// door's knock bubble.
+void WireNewspaperTour(RoomContext& ctx, TutorialController* t) {
+    if (ctx.newsPaper)
+        if (auto* paper = ctx.newsPaper->GetComponent<NewspaperController>()) {
+            t->newspaperCtrl = paper;
+            t->closeNewspPanSprite = FindBelow(paper->NewspaperPanel.Get(), "closeNewspaperBtn");
+            t->botPhoneIconNewspapGO = paper->botPhoneIconPanel;
+        }
+    t->questGenerators.clear();
+    t->newsPaperGetQuestBtnArr.clear();
+    for (const Ref<Object>& q : ctx.quests) {
+        QuestGenerator* gen = q ? q->GetComponent<QuestGenerator>() : nullptr;
+        t->questGenerators.emplace_back(gen);
+        if (engine::UIButton* take = gen ? gen->myUIButton.Get() : nullptr)
+            t->newsPaperGetQuestBtnArr.emplace_back(take->gameObject());
+    }
+    if (QuestGenerator* third = t->questGenerators.size() > 2 ? t->questGenerators[2].Get() : nullptr)
+        if (engine::UIButton* take = third->myUIButton.Get()) t->getQuestNewspapBtn = take->gameObject();
+    if (PhoneDialogs* phone = ctx.phone ? ctx.phone->GetComponent<PhoneDialogs>() : nullptr) {
+        if (!phone->callBtnsInNotebookArr.empty())
+            if (engine::UIButton* call = phone->callBtnsInNotebookArr[0].Get())
+                t->callInCallListBtn = call->gameObject();
+        t->closeQuestCallListBtn = FindBelow(phone->NotebookPanel.Get(), "closeNotebookBtn");
+        t->darkPanelCallListGO = phone->darkNotebookPanel_GO;
+        t->yesSellPhoneBtn = FindBelow(phone->phoneChatPanel.Get(), "YesBtn");
+        t->noSellPhoneBtn = FindBelow(phone->phoneChatPanel.Get(), "NoBtn");
+        if (PriceManagerPlax* price = phone->thePrice.Get()) {
+            t->plusPricePhoneBtn = price->gameObject()->FindChild("Plus");
+            t->minusPricePhoneBtn = price->gameObject()->FindChild("Minus");
+        }
+    }
+    if (InfoClickManager* hub = ctx.infoClickManager)
+        if (DoorManager* door = hub->doorManager.Get())
+            t->mainKnockingContainerGO = door->knockingDoorBubble_GO;
+}
+
 }  // namespace
 
 void AddTutorialObjects(RoomContext& ctx) {
@@ -397,6 +447,9 @@ void AddTutorialObjects(RoomContext& ctx) {
     WireRoom(ctx, tutor);
     Ref<TutorialController> ref = tutor;
     ctx.roomFinishers.push_back([ref](RoomContext& c) {
-        if (TutorialController* t = ref.Get()) WireScreens(c, t);
+        if (TutorialController* t = ref.Get()) {
+            WireScreens(c, t);
+            WireNewspaperTour(c, t);
+        }
     });
 }

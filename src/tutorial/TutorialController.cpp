@@ -1293,29 +1293,6 @@ void TutorialController::TutorHighTemperStep() {
     OneShotTip(kHighTemperTip);
 }
 
-void TutorialController::TutorStep1Newspap() {
-    if (Prefs::HasKey("TutorNewspaperComplete")) return;
-    Prefs::SetInt("TutorNewspaperComplete", 1);
-    Prefs::SetInt("NewspaperTutorStage", 1);
-    engine::Log::Info("TutorStep1Newspap");
-    if (auto* lbl = nextBtnTextLbl.Get()) lbl->text = TextsHolder::nextBtnText;
-    Globals::FreezeCam = 1;
-    Globals::isTutorial = true;
-    Globals::newsPaperTutorialStage = 1;
-    SetText(TextsHolder::tutorialTextStep34);
-    Show(tutorPanel_GO.Get());
-    Hide(shortTutorBubble_GO.Get());
-    Show(rastaman_GO.Get());
-    Show(tutorBubble_GO.Get());
-    if (auto* skip = skipBtn.Get()) Hide(skip->gameObject());
-    if (auto* next = nextBtn.Get()) {
-        Hide(next->gameObject());
-        next->onClick.Clear();
-    }
-    // The camera goes to the newspaper at once.
-    if (Object* paper = newsPaper_GO.Get()) MoveCameraX(paper->position().x);
-}
-
 void TutorialController::Register() {
     using engine::Bindings;
     using C = TutorialController;
@@ -1514,4 +1491,13 @@ void TutorialController::Register() {
     Bindings::Method<&C::TutorHighTemperStep>("TutorHighTemperStep");
     Bindings::Method<&C::IsPhoneCallsPanelsOpend>("IsPhoneCallsPanelsOpend");
     Bindings::Method<&C::TutorStep1Newspap>("TutorStep1Newspap");
+    Bindings::Method<&C::TutorStep2Newspap>("TutorStep2Newspap");
+    Bindings::Method<&C::TutorStep3Newspap>("TutorStep3Newspap");
+    Bindings::Method<&C::TutorStep4Newspap>("TutorStep4Newspap");
+    Bindings::Method<&C::TutorStep5Newspap>("TutorStep5Newspap");
+    Bindings::Method<&C::TutorStep6Newspap>("TutorStep6Newspap");
+    Bindings::Method<&C::SetQuestTutorParams>("SetQuestTutorParams");
+    Bindings::Method<&C::BlockNewspaperBtns>("BlockNewspaperBtns");
+    Bindings::Method<&C::HideRastaAndBubble>("HideRastaAndBubble");
+    Bindings::Method<&C::FinishNewsPaperTutor>("FinishNewsPaperTutor");
 }

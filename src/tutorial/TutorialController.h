@@ -200,8 +200,23 @@ public:
     void TutorSmellStep();
     void TutorHighTemperStep();
     bool IsPhoneCallsPanelsOpend() const;
-    // The first step of the newspaper tour; once per save.
+    // The newspaper and phone tour (TutorialNewspaperTour.cpp). The start, from the level-up
+    // popup at level 3: once per save, and only in a room that holds the tour's objects.
     void TutorStep1Newspap();
+    // The newspaper tap, Next, ad 3's take button, the phone tap and the deal's Yes.
+    void TutorStep2Newspap();
+    void TutorStep3Newspap();
+    void TutorStep4Newspap();
+    void TutorStep5Newspap();
+    void TutorStep6Newspap();
+    // Timed, 0.5 s and 0.2 s after the call: the tour's order written into ad 3, and every
+    // take button of the newspaper disabled.
+    void SetQuestTutorParams();
+    void BlockNewspaperBtns();
+    // The call button: the hand, the character and the bubble hidden.
+    void HideRastaAndBubble();
+    // Next labelled "Finish".
+    void FinishNewsPaperTutor();
 
     // The stage the running tutorial last wrote (-1 outside it); a write by someone else is
     // put back at the next fixed step.

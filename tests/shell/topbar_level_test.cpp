@@ -320,15 +320,10 @@ TEST_F(TopBarLevelTest, ClosingAtLevelThreeHandsOverToTheNewspaperTour) {
     EXPECT_TRUE(paper->activeSelf());
     EXPECT_TRUE(phone->activeSelf());
     EXPECT_TRUE(engine::Log::Contains("Call Tutor Newspaper"));
-    EXPECT_EQ(Pref("TutorNewspaperComplete"), 1);
-    EXPECT_EQ(Pref("NewspaperTutorStage"), 1);
-    EXPECT_EQ(Globals::newsPaperTutorialStage, 1);
-    EXPECT_TRUE(Globals::isTutorial);
-    EXPECT_EQ(Globals::FreezeCam, 1);
-
-    // The tour starts once per save.
-    Globals::newsPaperTutorialStage = 0;
-    congrat->CloseCongratulationsPopup();
+    // The tour's first step ran; this bare controller holds none of the tour's objects, so
+    // it shows nothing and keeps the tour (the tour itself: tests/tutorial/newspaper_tour_test).
+    EXPECT_TRUE(engine::Log::Contains("TutorStep1Newspap: no "));
+    EXPECT_FALSE(Prefs::HasKey("TutorNewspaperComplete"));
     EXPECT_EQ(Globals::newsPaperTutorialStage, 0);
 }
 
