@@ -12,7 +12,24 @@
 #include "platform/ui/widget.h"
 #include "shell/RoomContext.h"
 #include "shell/ScreenMessageCtrl.h"
+#include "shell/ShellStyle.h"
 #include "shell/TextsHolder.h"
+#include "trade/DeskWidgets.h"
+
+namespace {
+// Where the person or the officer stands once let in, and their bubble on the screen.
+constexpr float kInsideX = -30.5f;
+constexpr engine::Vec2 kBubblePos{-80, 230};
+
+// A light card that takes the taps on it.
+engine::Object* Card(engine::Object* parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
+                     int depth) {
+    auto* card = engine::MakeImage(parent, name, "", pos, size, depth);
+    card->color = {1, 0.98f, 0.92f, 0.97f};
+    engine::AddCollider(card->gameObject());
+    return card->gameObject();
+}
+}  // namespace
 
 void AddCustomersObjects(RoomContext& ctx) {
     if (ctx.scene != RoomContext::Scene::District || ctx.district != 3) return;
@@ -25,73 +42,66 @@ void AddCustomersObjects(RoomContext& ctx) {
         persons->custInDoorSprites.push_back(picture);
     }
     if (ctx.room) {
-        engine::Object* inside =
-            engine::MakeWorldSprite(ctx.room, "persContainerGO", "person03", {4, -1.2f, 0}, {2.2f, 3.2f}, 8)
-                ->gameObject();
-        inside->SetActive(false);
-        persons->persContainerGO = inside;
-        // The person at the door (x -34) and the officer.
-        engine::Object* door =
-            engine::MakeWorldSprite(ctx.room, "imageAtDoorGO", "person03", {-34, -1.2f, 0}, {2.2f, 3.2f}, 8)
-                ->gameObject();
-        door->SetActive(false);
-        persons->imageAtDoorGO = door;
-        engine::Object* cop =
-            engine::MakeWorldSprite(ctx.room, "copContainerGO", "Police-man", {4, -1.2f, 0}, {2.2f, 3.2f}, 8)
-                ->gameObject();
-        cop->SetActive(false);
-        persons->copContainerGO = cop;
+        // The person at the door (x -34); let in, the person or the officer stands just
+        // inside it.
+        const auto figure = [&](const char* name, const char* picture, float x) {
+            engine::Object* o =
+                engine::MakeWorldSprite(ctx.room, name, picture, {x, -1.2f, 0}, {2.2f, 3.2f}, 8)
+                    ->gameObject();
+            o->SetActive(false);
+            return o;
+        };
+        persons->persContainerGO = figure("persContainerGO", "person03", kInsideX);
+        persons->imageAtDoorGO = figure("imageAtDoorGO", "person03", -34);
+        persons->copContainerGO = figure("copContainerGO", "Police-man", kInsideX);
     }
     if (ctx.uiRoot) {
-        using engine::MakeButton;
         using engine::MakeLabel;
         using engine::MakeSprite;
-        engine::Object* popup =
-            MakeSprite(ctx.uiRoot, "inDoorPopupGO", "Bubble", {-500, 150}, {420, 150}, 40)->gameObject();
-        MakeButton(popup, "ComeInBtn", "BtnGreen", {-100, 0}, {180, 80}, persons,
-                   "CustomersPersCtrl.ComeInBtn", {}, 41);
-        MakeButton(popup, "ComeInBtnDeath", "BtnGreen", {0, 0}, {180, 80}, persons,
-                   "CustomersPersCtrl.ComeInBtn", {}, 41);
-        MakeButton(popup, "GetOffBtn", "BtnRed", {100, 0}, {180, 80}, persons, "CustomersPersCtrl.GetOffBtn",
-                   {}, 41);
+        using trade::desk::Text;
+        using trade::desk::YellowButton;
+        engine::Object* popup = Card(ctx.uiRoot, "inDoorPopupGO", {-500, 150}, {440, 130}, 40);
+        YellowButton(popup, "ComeInBtn", "Let in", {-105, 0}, {190, 90}, persons,
+                     "CustomersPersCtrl.ComeInBtn", 41);
+        YellowButton(popup, "ComeInBtnDeath", "Let in", {0, 0}, {190, 90}, persons,
+                     "CustomersPersCtrl.ComeInBtn", 41);
+        YellowButton(popup, "GetOffBtn", "Send away", {105, 0}, {190, 90}, persons,
+                     "CustomersPersCtrl.GetOffBtn", 41, 26);
         popup->SetActive(false);
         persons->inDoorPopupGO = popup;
 
-        engine::Object* bubble =
-            MakeSprite(ctx.uiRoot, "persSpeechPopupGO", "Bubble", {300, 200}, {620, 420}, 40)->gameObject();
-        MakeLabel(bubble, "TextLabel", "", {0, 140}, {580, 110}, 26, 41);
-        engine::Object* prod =
-            MakeSprite(bubble, "ProdSprite", "Cookie_0", {-200, 10}, {110, 110}, 41)->gameObject();
-        MakeLabel(prod, "Amount", "", {0, -70}, {120, 40}, 26, 42);
+        engine::Object* bubble = Card(ctx.uiRoot, "persSpeechPopupGO", kBubblePos, {640, 420}, 40);
+        Text(bubble, "TextLabel", "", {0, 140}, {600, 110}, 26, 41);
+        engine::Object* prod = MakeSprite(bubble, "ProdSprite", "", {-220, 10}, {110, 110}, 41)->gameObject();
+        Text(prod, "Amount", "", {0, -75}, {120, 40}, 28, 42);
         engine::Object* price = engine::World::CreateObject("Price", bubble);
-        persons->priceText = MakeLabel(price, "PriceLabel", "", {20, 10}, {140, 50}, 30, 41);
-        persons->totalPriceTexts.push_back(MakeLabel(price, "TotalLabel", "", {20, -40}, {200, 40}, 24, 41));
-        MakeButton(price, "MinusBtn", "BtnMinus", {-80, 10}, {60, 60}, persons, "CustomersCtrl.Minus", {},
-                   42);
-        MakeButton(price, "PlusBtn", "BtnPlus", {130, 10}, {60, 60}, persons, "CustomersCtrl.Plus", {}, 42);
-        MakeButton(price, "YesBtn", "BtnGreen", {-100, -140}, {180, 70}, persons,
-                   "CustomersPersCtrl.SellProdBtn", {}, 42);
-        MakeButton(price, "NoBtn", "BtnRed", {100, -140}, {180, 70}, persons, "CustomersPersCtrl.GetOffBtn",
-                   {}, 42);
-        MakeButton(bubble, "NoProdBtn", "BtnRed", {0, -140}, {200, 70}, persons,
-                   "CustomersPersCtrl.GetOffBtn", {}, 42);
+        persons->priceText = Text(price, "PriceLabel", "", {20, 10}, {140, 50}, 34, 41);
+        persons->totalPriceTexts.push_back(Text(price, "TotalLabel", "", {20, -45}, {200, 40}, 26, 41));
+        YellowButton(price, "MinusBtn", "-", {-100, 10}, {80, 70}, persons, "CustomersCtrl.Minus", 42, 44);
+        YellowButton(price, "PlusBtn", "+", {140, 10}, {80, 70}, persons, "CustomersCtrl.Plus", 42, 44);
+        YellowButton(price, "YesBtn", "Sell", {-110, -140}, {200, 80}, persons,
+                     "CustomersPersCtrl.SellProdBtn", 42);
+        YellowButton(price, "NoBtn", "Refuse", {110, -140}, {200, 80}, persons, "CustomersPersCtrl.GetOffBtn",
+                     42);
+        YellowButton(bubble, "NoProdBtn", "Not in stock", {0, -140}, {260, 80}, persons,
+                     "CustomersPersCtrl.GetOffBtn", 42, 28);
         bubble->SetActive(false);
         persons->persSpeechPopupGO = bubble;
 
-        engine::Object* copBubble =
-            MakeSprite(ctx.uiRoot, "copsSpeechPopupT", "Bubble", {300, 200}, {620, 380}, 40)->gameObject();
-        MakeLabel(copBubble, "TextLabel", "", {0, 110}, {580, 120}, 26, 41);
+        engine::Object* copBubble = Card(ctx.uiRoot, "copsSpeechPopupT", kBubblePos, {640, 380}, 40);
+        Text(copBubble, "TextLabel", "", {0, 110}, {600, 120}, 26, 41);
         for (const auto& [name, method, x] :
-             {std::tuple{"BribeBtn", "CustomersPersCtrl.BribeBtn", -190},
+             {std::tuple{"BribeBtn", "CustomersPersCtrl.BribeBtn", -200},
               std::tuple{"PenaltyBtn", "CustomersPersCtrl.PenaltyBtn", 0},
-              std::tuple{"DoNothingBtn", "CustomersPersCtrl.DoNothingBtn", 190}}) {
-            engine::Object* btn = MakeButton(copBubble, name, "BtnGreen", {static_cast<float>(x), -60},
-                                             {180, 80}, persons, method, {}, 41)
-                                      ->gameObject();
+              std::tuple{"DoNothingBtn", "CustomersPersCtrl.DoNothingBtn", 200}}) {
+            engine::Object* btn =
+                engine::MakeButton(copBubble, name, "ButtonYellow", {static_cast<float>(x), -60}, {190, 90},
+                                   persons, method, {}, 41)
+                    ->gameObject();
             engine::Object* back = engine::World::CreateObject("Background", btn);
-            MakeLabel(back, "Label",
-                      std::string(name) == "DoNothingBtn" ? std::string("Do nothing") : std::string(), {0, 0},
-                      {170, 60}, 22, 42);
+            Text(back, "Label",
+                 std::string(name) == "DoNothingBtn" ? std::string("Do nothing") : std::string(), {0, 0},
+                 {180, 70}, 24, 42, shell::kInk);
         }
         copBubble->SetActive(false);
         persons->copsSpeechPopupT = copBubble;

@@ -199,9 +199,11 @@ void AddShopAndCamera(RoomContext& ctx) {
     Object* hud = World::CreateObject("ShopAndCameraHud", ctx.uiRoot);
     hud->AddComponent<engine::UIPanel>()->depth = kHudPanelDepth;
     auto* shopBtn = HudButton(hud, "ShopBtn", "ButtonYellow", {820, -450}, {220, 120}, "Shop", 40);
-    // Only a room with a door has the to-door arrow: elsewhere its glide would show nothing.
+    // Only a room with a door (the grow rooms and the bakery) has the to-door arrow:
+    // elsewhere its glide would show nothing.
     engine::UIButton* toDoor = nullptr;
-    if (growRoom) toDoor = HudButton(hud, "moveToDoorBtn", "GoToDoorBtn", {-880, -60}, {120, 180}, "", 64);
+    if (growRoom || ctx.district == 3)
+        toDoor = HudButton(hud, "moveToDoorBtn", "GoToDoorBtn", {-880, -60}, {120, 180}, "", 64);
     auto* toTable = HudButton(hud, "moveToTableBtn", "ButtonYellow", {880, -60}, {120, 180}, ">", 64);
     if (toDoor) {
         toDoor->gameObject()->AddComponent<IPhoneXLeftMoveBtnRepos>();
@@ -247,6 +249,12 @@ void AddShopAndCamera(RoomContext& ctx) {
         auto* tableNav = toTable->gameObject()->AddComponent<ScreenNavBtn>();
         tableNav->targPos = {Pan::kTableX, 0, -10};
         toTable->onClick.Bind(tableNav, "MoveToTarget");
+        // The bakery's to-door arrow glides the same way to its door, where walk-ins knock.
+        if (toDoor) {
+            auto* doorNav = toDoor->gameObject()->AddComponent<ScreenNavBtn>();
+            doorNav->targPos = {Pan::kDoorX, 0, -10};
+            toDoor->onClick.Bind(doorNav, "MoveToTarget");
+        }
     }
 }
 
