@@ -11,6 +11,7 @@
 #include "growroom/TieredEquipment.h"
 #include "growroom/WaterPompsManager.h"
 #include "platform/core/bindings.h"
+#include "platform/core/world.h"
 #include "platform/save/prefs.h"
 #include "platform/ui/widget.h"
 #include "shell/Globals.h"
@@ -119,7 +120,59 @@ int InfoClickManager::whatPompeDecreceEnergy(int POMP_GO_NUM) const {
     return SlotOk(POMP_GO_NUM) ? pompDecreseEnergyArr[At(POMP_GO_NUM)] : 0;
 }
 
+InfoClickManager::EnergyInputs InfoClickManager::ReadEnergyInputs() const {
+    EnergyInputs in;
+    in.prefs = Prefs::ChangeSerial();
+    in.activity = engine::World::ActivitySerial();
+    in.district = Globals::curDistrictNum;
+    const ElectricShieldManager* shield = elShieldManager.Get();
+    const LampsManager* lamps = lampsManager.Get();
+    const WaterPompsManager* pomps = pompsManager.Get();
+    const ConditionerManager* cond = conditionerManager.Get();
+    const SmellManager* smell = smellManager.Get();
+    in.parts = {shield, lamps, pomps, cond, smell, energyText.Get()};
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (lamps) {
+            in.slots[i] = lamps->lampsGOArr[i].Get();
+            in.broken[i] = lamps->needRepairArr[i];
+        }
+        if (pomps) {
+            in.slots[5 + i] = pomps->pompsGOArr[i].Get();
+            in.broken[5 + i] = pomps->needRepairArr[i];
+        }
+    }
+    in.broken[10] = shield && shield->needRepair;
+    in.broken[11] = cond && cond->needRepair;
+    in.broken[12] = smell && smell->needRepair;
+    return in;
+}
+
+std::array<int, 26> InfoClickManager::EnergyFigures() const {
+    std::array<int, 26> f{totalEnergy,       usedEnergy, condEnergy,
+                          condDecreceEnergy, ventEnergy, ventDecreceEnergy};
+    for (std::size_t i = 0; i < 5; ++i) {
+        f[6 + i] = lampEnergyArr[i];
+        f[11 + i] = lampDecreseEnergyArr[i];
+        f[16 + i] = pompEnergyArr[i];
+        f[21 + i] = pompDecreseEnergyArr[i];
+    }
+    return f;
+}
+
+// The balance depends only on stored levels, objects' activity, the broken flags and the
+// parts named below; while none of them (nor the figures it wrote) has changed since the
+// last count, the count would give the same figures, so only the label is kept as written.
 void InfoClickManager::EnergyCounter() {
+    const EnergyInputs in = ReadEnergyInputs();
+    if (energyCounted_ && in == energyInputs_ && EnergyFigures() == energyFigures_) {
+        if (engine::UILabel* label = energyText.Get()) {
+            const engine::Color color =
+                usedEnergy < totalEnergy - 1 ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1};
+            if (!(label->color == color)) label->color = color;
+            if (label->text != energyShown_) label->text = energyShown_;
+        }
+        return;
+    }
     ElectricShieldManager* shield = elShieldManager.Get();
     totalEnergy = shield ? shield->GetMaxElectricLvl(shield->GetCurElShieldLvl()) : 0;
 
@@ -151,10 +204,15 @@ void InfoClickManager::EnergyCounter() {
     usedEnergy = condEnergy + ventEnergy;
     for (int i = 0; i < 5; ++i) usedEnergy += pompEnergyArr[At(i)] + lampEnergyArr[At(i)];
 
+    energyShown_ = std::to_string(usedEnergy) + "/" + std::to_string(totalEnergy);
     if (engine::UILabel* label = energyText.Get()) {
         label->color = usedEnergy < totalEnergy - 1 ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1};
-        label->text = std::to_string(usedEnergy) + "/" + std::to_string(totalEnergy);
+        label->text = energyShown_;
     }
+    // Counting may have written a missing level key (as 0): read the inputs after it.
+    energyInputs_ = ReadEnergyInputs();
+    energyFigures_ = EnergyFigures();
+    energyCounted_ = true;
 }
 
 void InfoClickManager::RegisterEnergy() {

@@ -202,6 +202,27 @@ public:
     int whatPompeDecreceEnergy(int POMP_GO_NUM) const;
     // The energy fields and operations, for scripts; called from Register().
     static void RegisterEnergy();
+
+private:
+    // What the balance reads (besides stored values and objects' activity, followed by
+    // their serials) and what it wrote: a step counts again only when one has moved.
+    struct EnergyInputs {
+        unsigned long long prefs = 0;
+        unsigned long long activity = 0;
+        int district = 0;
+        std::array<const void*, 6> parts{};
+        std::array<const engine::Object*, 10> slots{};
+        std::array<bool, 13> broken{};
+        friend bool operator==(const EnergyInputs&, const EnergyInputs&) = default;
+    };
+    EnergyInputs ReadEnergyInputs() const;
+    std::array<int, 26> EnergyFigures() const;
+    bool energyCounted_ = false;
+    EnergyInputs energyInputs_;
+    std::array<int, 26> energyFigures_{};
+    std::string energyShown_;
+
+public:
     // ---- end of the energy balance ----
 
     static void Register();

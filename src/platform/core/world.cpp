@@ -63,6 +63,8 @@ struct State {
     int buildDepth = 0;
     int frameDepth = 0;
     std::uint64_t objectSeq = 0;
+    // Moves whenever an object turns active or inactive in the scene, or objects die.
+    unsigned long long activitySerial = 1;
 
     std::map<Phase, std::vector<std::function<void()>>> systems;
     std::vector<std::string> sceneOrder;
@@ -559,6 +561,7 @@ struct LifecycleAccess {
             }
         }
         if (!any) return;
+        ++s.activitySerial;
         // A child moved out from under a destroyed object before the end of the frame lives on.
         std::vector<Object*> spared;
         for (Object* o : s.objects)
@@ -786,6 +789,7 @@ void Object::RecomputeActive(bool parentActive, std::vector<Object*>& turnedOn,
     bool now = parentActive && activeSelf_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        ++S().activitySerial;
         (now ? turnedOn : turnedOff).push_back(this);
     }
     for (Object* c : children_) c->RecomputeActive(now, turnedOn, turnedOff);
@@ -1073,6 +1077,10 @@ void World::LoadSceneNow(std::string_view name) {
 
 const std::string& World::ActiveSceneName() {
     return S().activeScene;
+}
+
+unsigned long long World::ActivitySerial() {
+    return S().activitySerial;
 }
 
 bool World::SceneChangePending() {

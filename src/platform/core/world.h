@@ -113,6 +113,10 @@ public:
     static void AddSystem(Phase phase, std::function<void()> fn);
 
     static bool Building();
+
+    // Moves whenever any object becomes active or inactive in the scene and whenever
+    // objects are freed: what is derived from objects' activity holds while it stays put.
+    static unsigned long long ActivitySerial();
 };
 
 // Holds awakening while a tree is built, then awakens the new objects in creation order.

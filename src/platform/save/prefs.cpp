@@ -132,10 +132,14 @@ std::array<FoundSlot, kFoundSlots> g_found;
 // Counts the changes of which keys exist (adds, erases, a new map); a PrefKey's remembered
 // entry holds while this has not moved. Starts at 1: a PrefKey's 0 means never looked up.
 unsigned long long g_shape = 1;
+// Counts every change of what the store holds: a value written, a key added or erased, a
+// new map. Whoever derives figures from stored values recomputes them when this moves.
+unsigned long long g_changes = 1;
 
 void ForgetFound() {
     for (FoundSlot& slot : g_found) slot.used = false;
     ++g_shape;
+    ++g_changes;
 }
 
 KeyMap::value_type* FindEntry(std::string_view key) {
@@ -166,6 +170,7 @@ void ForgetChanges(State& s) {
 }
 
 void MarkChanged(State& s, KeyMap::value_type& entry) {
+    ++g_changes;
     if (!entry.second.dirty) {
         entry.second.dirty = true;
         s.changed.push_back(entry.first);
@@ -779,6 +784,10 @@ void Prefs::DeleteAll() {
     s.deleted.clear();
     s.wipe = true;
     s.dirty = true;
+}
+
+unsigned long long Prefs::ChangeSerial() {
+    return g_changes;
 }
 
 std::size_t Prefs::Count() {

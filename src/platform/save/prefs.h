@@ -83,6 +83,9 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static std::size_t Count();
+    // Moves on every change of the store's contents (a value written, a key added or
+    // erased, a reload); a figure derived from stored values holds while it stays put.
+    static unsigned long long ChangeSerial();
 
     // Every key with its value, in key order (debug dumps); fn must not change the store.
     static void ForEach(const std::function<void(std::string_view key, const PrefValue& value)>& fn);
