@@ -132,10 +132,33 @@ void RepairManager::AddBroken(engine::Object* marker) {
     if (marker) brokens.emplace_back(marker);
 }
 
+namespace {
+bool SameHandles(const std::vector<engine::Ref<engine::Object>>& refs,
+                 const std::vector<std::uint64_t>& keys) {
+    if (refs.size() != keys.size()) return false;
+    for (std::size_t i = 0; i < refs.size(); ++i)
+        if (refs[i].Key() != keys[i]) return false;
+    return true;
+}
+void KeepHandles(const std::vector<engine::Ref<engine::Object>>& refs, std::vector<std::uint64_t>& keys) {
+    keys.clear();
+    for (const auto& r : refs) keys.push_back(r.Key());
+}
+}  // namespace
+
+// A marker's activity changes only when the world's activity serial moves (a marker that is
+// freed moves it too), so while it and both lists stay as they were, so does the count.
 int RepairManager::BrokensLenght() {
+    const unsigned long long activity = engine::World::ActivitySerial();
+    if (activity == brokensActivity_ && SameHandles(brokens, brokensSeen_) &&
+        SameHandles(activeBrokens, activeBrokensSeen_))
+        return static_cast<int>(activeBrokens.size());
     activeBrokens.clear();
     for (auto& marker : brokens)
         if (engine::Object* o = marker.Get(); o && o->activeInHierarchy()) activeBrokens.emplace_back(o);
+    brokensActivity_ = activity;
+    KeepHandles(brokens, brokensSeen_);
+    KeepHandles(activeBrokens, activeBrokensSeen_);
     return static_cast<int>(activeBrokens.size());
 }
 
@@ -175,7 +198,8 @@ void RepairManager::OnFixedStep() {
         if (b == 0 && btn->activeSelf()) engine::UiHide(btn);
         if (b > 0 && !btn->activeSelf()) engine::UiShow(btn);
     }
-    if (b > 0 && !Prefs::HasKey(growroom::kTutorBrokeItemCompleteKey))
+    static const engine::PrefKey kTutorBrokeItemComplete{std::string(growroom::kTutorBrokeItemCompleteKey)};
+    if (b > 0 && !Prefs::HasKey(kTutorBrokeItemComplete))
         if (TutorialController* tutorial = tutorialController.Get()) tutorial->TutorBrokeItemStep();
     if (b >= 2) return;
 

@@ -10,6 +10,7 @@
 // A repair made elsewhere sets its timer field and calls SaveTimerOf(item) to write the
 // timer's key at once.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,4 +96,9 @@ private:
     bool Wear(float& timer, float threshold, bool advance, KeyFn key);
     void BreakPot(int n);
     void BreakRoomItem(const std::string& name);
+    // What `activeBrokens` was last built from: the world's activity serial and the
+    // handles of both lists, so a step walks the markers again only when one has moved.
+    unsigned long long brokensActivity_ = 0;
+    std::vector<std::uint64_t> brokensSeen_;
+    std::vector<std::uint64_t> activeBrokensSeen_;
 };
