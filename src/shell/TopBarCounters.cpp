@@ -13,18 +13,40 @@ std::string CashText(int cash) {
     return std::to_string(cash / 1000) + "k";
 }
 
+namespace {
+// The text of one counter, kept with the number it was made from, so a step whose number
+// has not changed builds no text: the label gets that text when it holds another.
+struct ShownNumber {
+    int value = 0;
+    bool made = false;
+    std::string text;
+};
+
+template <class MakeText>
+void ShowNumber(engine::UILabel* label, ShownNumber& shown, int value, MakeText make) {
+    if (!label) return;
+    if (!shown.made || shown.value != value) {
+        shown.text = make(value);
+        shown.value = value;
+        shown.made = true;
+    }
+    if (label->text != shown.text) label->text = shown.text;
+}
+}  // namespace
+
 void ShowLevelSafeCash(engine::UILabel* levelLbl, engine::Object* safeIcon, engine::UILabel* safeLbl,
                        engine::UILabel* cashLbl) {
     // Read every step by the top bars: kept keys skip the lookup.
     static const engine::PrefKey kLevel("Level"), kSafeLevel("SafeLevel"), kCash("Cash");
-    if (levelLbl) levelLbl->text = std::to_string(Prefs::GetInt(kLevel, 0));
+    static ShownNumber level, safeShown, cash;
+    ShowNumber(levelLbl, level, Prefs::GetInt(kLevel, 0), [](int n) { return std::to_string(n); });
     const int safe = Prefs::GetInt(kSafeLevel, 0);
     if (safe > 0) {
         if (safeIcon) engine::UiShow(safeIcon);
-        if (safeLbl) safeLbl->text = "Safe " + std::to_string(safe);
+        ShowNumber(safeLbl, safeShown, safe, [](int n) { return "Safe " + std::to_string(n); });
     }
     if (Prefs::GetInt(kCash, 0) < 0) Prefs::SetInt(kCash, 0);
-    if (cashLbl) cashLbl->text = CashText(Prefs::GetInt(kCash, 0));
+    ShowNumber(cashLbl, cash, Prefs::GetInt(kCash, 0), CashText);
 }
 
 }  // namespace topbar

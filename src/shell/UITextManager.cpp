@@ -29,16 +29,19 @@ void UITextManager::OnFixedStep() {
 
     engine::Object* police = Police.Get();
     if (!police || !police->activeInHierarchy()) return;
-    if (!Prefs::HasKey("TutorCopComplete"))
+    // Read every step: kept keys skip the lookup.
+    static const engine::PrefKey kTutorCopComplete("TutorCopComplete"), kCopsInterest("CopsInterest"),
+        kPoliceTutorialShown("PoliceTutorialShown");
+    if (!Prefs::HasKey(kTutorCopComplete))
         if (TutorialController* tutor = tutorialController.Get()) tutor->TutorCopStep();
 
-    copsInterest = Prefs::GetInt("CopsInterest", 0);
+    copsInterest = Prefs::GetInt(kCopsInterest, 0);
     engine::UISprite* fill = fillAreaPoliceSprite.Get();
     if (fill) {
         fill->SetFillAmount(static_cast<float>(copsInterest) / 20.0f);
         fill->color = PoliceColor(copsInterest);
     }
-    if (copsInterest <= 7 && Prefs::GetInt("PoliceTutorialShown", 0) == 0) {
+    if (copsInterest <= 7 && Prefs::GetInt(kPoliceTutorialShown, 0) == 0) {
         Globals::brokenPotAndPoliceStage = 14;
         TutorialManager::guideStageChange = true;
     }
