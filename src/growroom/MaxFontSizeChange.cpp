@@ -9,7 +9,9 @@ void MaxFontSizeChange::OnStart() {
 }
 
 void MaxFontSizeChange::OnFrame() {
-    if (engine::Prefs::GetInt("UnlimitedBottles", 0) != 1) return;
+    // Read every frame: a kept key skips the lookup.
+    static const engine::PrefKey kUnlimitedBottles("UnlimitedBottles");
+    if (engine::Prefs::GetInt(kUnlimitedBottles, 0) != 1) return;
     if (engine::UILabel* t = infinity.Get()) t->gameObject()->SetActive(true);
     if (engine::Prefs::GetInt("Bottles", 0) < kBottlesFloor) engine::Prefs::SetInt("Bottles", kBottlesTopUp);
 }

@@ -15,11 +15,16 @@ constexpr int kBlock3Level = 10;
 const char* TrueFalse(bool b) {
     return b ? "True" : "False";
 }
+
+// Read every step: kept keys skip the lookup.
+const engine::PrefKey kKeptBlock2(std::string(key::kCallListBlock2)),
+    kKeptBlock3(std::string(key::kCallListBlock3)), kKeptCash(std::string(key::kCash)),
+    kKeptLevel(std::string(key::kLevel));
 }  // namespace
 
 void CallListLockPanelsCtrl::ReadFlags() {
-    callListBlock2IsUnlocked = Prefs::HasKey(key::kCallListBlock2);
-    callListBlock3IsUnlocked = callListBlock2IsUnlocked && Prefs::HasKey(key::kCallListBlock3);
+    callListBlock2IsUnlocked = Prefs::HasKey(kKeptBlock2);
+    callListBlock3IsUnlocked = callListBlock2IsUnlocked && Prefs::HasKey(kKeptBlock3);
 }
 
 void CallListLockPanelsCtrl::OnStart() {
@@ -30,8 +35,8 @@ void CallListLockPanelsCtrl::OnStart() {
 
 void CallListLockPanelsCtrl::OnFixedStep() {
     ReadFlags();
-    const int cash = Prefs::GetInt(key::kCash, 0);
-    const int level = Prefs::GetInt(key::kLevel, 0);
+    const int cash = Prefs::GetInt(kKeptCash, 0);
+    const int level = Prefs::GetInt(kKeptLevel, 0);
     if (!callListBlock2IsUnlocked)
         unlockPanel2BtnIsActive = cash >= unlockCallListBlock2Price && level >= kBlock2Level;
     if (!callListBlock3IsUnlocked)
