@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <map>
 #include <queue>
@@ -66,7 +67,8 @@ struct State {
     // Moves whenever an object turns active or inactive in the scene, or objects die.
     unsigned long long activitySerial = 1;
 
-    std::map<Phase, std::vector<std::function<void()>>> systems;
+    // By phase, in the order of Phase.
+    std::array<std::vector<std::function<void()>>, static_cast<std::size_t>(Phase::Reset) + 1> systems;
     std::vector<std::string> sceneOrder;
     std::map<std::string, SceneBuilder, std::less<>> scenes;
     std::map<std::string, TemplateBuilder, std::less<>> templates;
@@ -152,9 +154,7 @@ void ListClear(CallbackList& l) {
 }
 
 void RunSystems(Phase p) {
-    auto it = S().systems.find(p);
-    if (it == S().systems.end()) return;
-    for (auto& fn : it->second) fn();
+    for (auto& fn : S().systems[static_cast<std::size_t>(p)]) fn();
 }
 
 // ---- routines -------------------------------------------------------------
@@ -1088,7 +1088,7 @@ bool World::SceneChangePending() {
 }
 
 void World::AddSystem(Phase phase, std::function<void()> fn) {
-    S().systems[phase].push_back(std::move(fn));
+    S().systems[static_cast<std::size_t>(phase)].push_back(std::move(fn));
 }
 
 namespace {
