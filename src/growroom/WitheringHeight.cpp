@@ -35,7 +35,6 @@ void WitheringHeight::StartDrainDown() {
 }
 
 void WitheringHeight::OnFrame() {
-    PotInfo* pot = Pot();
     const int k = witheringFlagKey_.empty() ? 0 : Prefs::GetInt(witheringFlagKey_, 0);
     const int s = Globals::TutorialStage;
     engine::Object* bar = WitheringLevel.Get();
@@ -56,7 +55,7 @@ void WitheringHeight::OnFrame() {
         if (withering <= 0 && Withering == 1) {
             CancelCalls("DrainDown");
             Withering = 0;
-            if (pot) pot->WeedIsDead = true;
+            if (PotInfo* pot = Pot()) pot->WeedIsDead = true;
         }
     }
     if ((s == 11 || s == 12) && !isTutorial) StartRoutine(Tutorial());

@@ -56,9 +56,13 @@ void UITools::RestartWidgets(Object* parent) {
 
 Vec3 UITools::WorldToLocal(const Object* uiObj, Vec3 worldPos, const Camera* worldCam, const Camera* uiCam) {
     if (!uiObj) return worldPos;
-    Vec2 canvas =
-        worldCam ? Vec2{worldCam->WorldToScreenPoint(worldPos).x, worldCam->WorldToScreenPoint(worldPos).y}
-                 : WorldToCanvas(Camera::MainView(), worldPos);
+    Vec2 canvas;
+    if (worldCam) {
+        const Vec3 screen = worldCam->WorldToScreenPoint(worldPos);
+        canvas = {screen.x, screen.y};
+    } else {
+        canvas = WorldToCanvas(Camera::MainView(), worldPos);
+    }
     Vec3 ui;
     if (uiCam && uiCam->IsUiCamera())
         ui = uiCam->ScreenToWorldPoint({canvas.x, canvas.y, 0});
