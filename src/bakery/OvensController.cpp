@@ -77,14 +77,23 @@ void OvensController::OnFixedStep() {
     for (int i = 0; i < static_cast<int>(OvensArr.size()); ++i) {
         Oven& o = OvensArr[static_cast<std::size_t>(i)];
         if (!o.isProdInCurOven) continue;
-        Object* info = ovenBakeInfObjArr[static_cast<std::size_t>(i)].Get();
+        const auto s = static_cast<std::size_t>(i);
+        Object* info = ovenBakeInfObjArr[s].Get();
+        // The label changes once a second: it is written only when what it shows changes.
         if (o.bakingTime > 0) {
             if (!o.needRepair) o.bakingTime -= dt;
-            SetText(info, TimerText(o.bakingTime < 0 ? 0 : o.bakingTime));
+            const float left = o.bakingTime < 0 ? 0 : o.bakingTime;
+            if (shownBakeInfo_[s] != static_cast<int>(left)) {
+                shownBakeInfo_[s] = static_cast<int>(left);
+                SetText(info, TimerText(left));
+            }
         } else {
             o.bakingTime = 0;
-            SetText(info, "Done");
-            bakery::SetProductTap(info, true);
+            if (shownBakeInfo_[s] != kShownDone) {
+                shownBakeInfo_[s] = kShownDone;
+                SetText(info, "Done");
+                bakery::SetProductTap(info, true);
+            }
         }
     }
 }
@@ -138,6 +147,7 @@ void OvensController::SetOvensSlots() {
 
 void OvensController::ShowBakeInfo(int station, int prodID) {
     if (station < 0 || station >= 3) return;
+    shownBakeInfo_[static_cast<std::size_t>(station)] = kShownNothing;
     bakery::ShowProductInfo(ovenBakeInfObjArr[static_cast<std::size_t>(station)].Get(),
                             GetProdSpriteByNum(prodID));
 }

@@ -157,4 +157,10 @@ private:
     engine::Routine OpenAtNextStep(int id);
     engine::Routine ClearFlagsNextStep();
     engine::Routine SmellMessageLater(int smell);
+
+    // What each station's bake-info label shows since the fixed step last wrote it: the
+    // whole seconds left, "Done", or nothing yet (a new bake).
+    static constexpr int kShownNothing = -1;
+    static constexpr int kShownDone = -2;
+    std::array<int, 3> shownBakeInfo_{kShownNothing, kShownNothing, kShownNothing};
 };
