@@ -72,14 +72,16 @@ void PansController::OnStart() {
         for (int i = 0; i < 3; ++i) {
             Object* oven = ovens->GetCurOvenGO(i);
             if (!oven || !oven->activeSelf() || ovens->GetCurOvenLvl(i) == bakery::kNotInstalled) continue;
-            const PanObj& p = PansArr[static_cast<std::size_t>(i)];
-            if (p.panLvl == bakery::kNotInstalled) {
+            const PanObj* p = At(i);
+            if (!p) continue;
+            if (p->panLvl == bakery::kNotInstalled) {
                 SetEmptyPanImage(i);
                 continue;
             }
             SetPanImage(i, GetPanIntType(i));
             // The next fixed step switches the tap on once the batch is done.
-            if (p.isProdInCurPan) bakery::ShowProductInfo(CookInfo(i), GetProdSpriteByNum(p.preparedProdID));
+            if (p->isProdInCurPan)
+                bakery::ShowProductInfo(CookInfo(i), GetProdSpriteByNum(p->preparedProdID));
         }
     if (RecipesChocolate* recipes = recipesChocolate.Get())
         numOfChocolRecipes = static_cast<int>(recipes->recipesArr.size());

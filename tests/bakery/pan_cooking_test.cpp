@@ -149,6 +149,29 @@ TEST_F(PanTest, NewGameEmptyPlacesOverInstalledOvensAndTheRecordsAtPause) {
     EXPECT_EQ(Rec(2).panLvl, 1000);
 }
 
+TEST_F(PanTest, ASavedBatchShowsAtSceneStartAndIsCollectedOnceDone) {
+    engine::Prefs::SetString("PansData",
+                             "{\"Items\":[{\"panLvl\":28,\"usedEnergy\":0,\"isProdInCurPan\":true,"
+                             "\"preparedProdID\":2,\"preparTime\":0},{\"panLvl\":3,\"usedEnergy\":0,"
+                             "\"isProdInCurPan\":true,\"preparedProdID\":1,\"preparTime\":30}]}");
+    EnterKitchen();
+    // Fewer than three records read as three new ones.
+    EXPECT_EQ(Rec(0).panLvl, 1000);
+    // The kitchen left saves its records; the next one starts from them.
+    Rec(0) = PanObj{28, 0, true, 2, 0};
+    Scene("District3");
+    pans = engine::World::FindObjectOfType<PansController>();
+    ASSERT_NE(pans, nullptr);
+    EXPECT_TRUE(On(Info(0)));
+    EXPECT_EQ(Info(0)->FindChild("ProductImage")->GetComponent<engine::SpriteWidget>()->spriteName,
+              "Chocolate2");
+    EXPECT_EQ(pans->GetCurPanGO(0)->GetComponent<engine::SpriteWidget>()->spriteName, "Pan5");
+    Steps(1);
+    EXPECT_EQ(InfoText(0), "Done");
+    pans->CollectProduct(0);
+    EXPECT_EQ(Pref("Chocolate_2"), 11);
+}
+
 TEST_F(PanTest, ChocolateFourCooksThreeMinutesLongerWhileTheOvenIsBroken) {
     Stock(100);
     Buy(4);
