@@ -63,6 +63,12 @@ Object* PansController::CookInfo(int station) {
     return station >= 0 && station < 3 ? panCookInfObjArr[static_cast<std::size_t>(station)].Get() : nullptr;
 }
 
+void PansController::ShowCookInfo(int station, int prodID) {
+    if (station < 0 || station >= 3) return;
+    shownCookInf_[static_cast<std::size_t>(station)] = bakery::kShownNothing;
+    bakery::ShowProductInfo(CookInfo(station), GetProdSpriteByNum(prodID));
+}
+
 void PansController::OnCreate() {
     LoadPanInfo();
 }
@@ -80,8 +86,7 @@ void PansController::OnStart() {
             }
             SetPanImage(i, GetPanIntType(i));
             // The next fixed step switches the tap on once the batch is done.
-            if (p->isProdInCurPan)
-                bakery::ShowProductInfo(CookInfo(i), GetProdSpriteByNum(p->preparedProdID));
+            if (p->isProdInCurPan) ShowCookInfo(i, p->preparedProdID);
         }
     if (RecipesChocolate* recipes = recipesChocolate.Get())
         numOfChocolRecipes = static_cast<int>(recipes->recipesArr.size());
@@ -133,7 +138,7 @@ void PansController::SavePanInfo() {
 void PansController::CalcCookTime() {
     const float dt = engine::Time::fixedDeltaTime();
     OvensController* ovens = ovensCtrl.Get();
-    for (int i = 0; i < static_cast<int>(PansArr.size()); ++i) {
+    for (int i = 0; i < 3 && i < static_cast<int>(PansArr.size()); ++i) {
         PanObj& p = PansArr[static_cast<std::size_t>(i)];
         if (!p.isProdInCurPan) continue;
         Object* info = CookInfo(i);
@@ -141,11 +146,10 @@ void PansController::CalcCookTime() {
             const bool ovenBroken = ovens && i < static_cast<int>(ovens->OvensArr.size()) &&
                                     ovens->OvensArr[static_cast<std::size_t>(i)].needRepair;
             if (!ovenBroken) p.preparTime -= dt;
-            SetText(info, bakery::TimerText(p.preparTime < 0 ? 0 : p.preparTime));
+            bakery::ShowTimeLeft(info, p.preparTime, shownCookInf_[static_cast<std::size_t>(i)]);
         } else {
             p.preparTime = 0;
-            SetText(info, "Done");
-            bakery::SetProductTap(info, true);
+            bakery::ShowDone(info, shownCookInf_[static_cast<std::size_t>(i)]);
         }
     }
 }
@@ -373,7 +377,7 @@ void PansController::CookProduct(int prodID) {
     p.preparedProdID = prodID;
     p.preparTime = GetCookTimeByProdID(prodID);
     p.isProdInCurPan = true;
-    bakery::ShowProductInfo(CookInfo(pressedPanNum), GetProdSpriteByNum(prodID));
+    ShowCookInfo(pressedPanNum, prodID);
     bakery::SpendIngredients(recipe->ingrName, recipe->ingrVal, &IngrKey);
     CheckRecipeBtnState();
     if (ScreenMessageCtrl* msg = screenMsgCtrl.Get())

@@ -12,6 +12,7 @@
 
 #include "bakery/ApplianceCtrl.h"
 #include "bakery/BakeryRecords.h"
+#include "bakery/StationCooking.h"
 
 class OvensController;
 class PansMenuItemsElmnts;
@@ -142,6 +143,10 @@ public:
 private:
     PanObj* At(int station);
     engine::Object* CookInfo(int station);
+    // Shows the station's cooking display with the batch's picture, its label to be written.
+    void ShowCookInfo(int station, int prodID);
+    // What each station's cooking display label shows (see bakery::ShowTimeLeft).
+    std::array<int, 3> shownCookInf_{bakery::kShownNothing, bakery::kShownNothing, bakery::kShownNothing};
     engine::Routine OpenAtNextStep(int id);
     engine::Routine ClearFlagsNextStep();
     engine::Routine SmellMessageLater(int smell);

@@ -50,6 +50,20 @@ int CollectedAmount(int base, int level) {
     return base + static_cast<int>(StationProductivity(level) * static_cast<float>(base) / 100.0f);
 }
 
+void ShowTimeLeft(Object* info, float seconds, int& shown) {
+    const float left = seconds < 0 ? 0 : seconds;
+    if (shown == static_cast<int>(left)) return;
+    shown = static_cast<int>(left);
+    SetText(info, TimerText(left));
+}
+
+void ShowDone(Object* info, int& shown) {
+    if (shown == kShownDone) return;
+    shown = kShownDone;
+    SetText(info, "Done");
+    SetProductTap(info, true);
+}
+
 void ShowProductInfo(Object* info, const std::string& sprite) {
     if (!info) return;
     info->SetActive(true);

@@ -28,6 +28,14 @@ float StationProductivity(int level);
 // base + floor(productivity x base / 100), in floating point.
 int CollectedAmount(int base, int level);
 
+// What a product display's label shows: the whole seconds left, or one of these.
+inline constexpr int kShownNothing = -1;
+inline constexpr int kShownDone = -2;
+// The label is written only when what it shows changes (once a second while counting):
+// the time left, or "Done" with the product's tap switched on.
+void ShowTimeLeft(engine::Object* info, float seconds, int& shown);
+void ShowDone(engine::Object* info, int& shown);
+
 // Shows the display with the product's picture and its tap switched off.
 void ShowProductInfo(engine::Object* info, const std::string& sprite);
 void SetProductTap(engine::Object* info, bool on);
