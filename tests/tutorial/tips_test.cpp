@@ -245,8 +245,11 @@ TEST_F(Tips, TheRoomsCallersShowEachTipOncePerSave) {
         ASSERT_TRUE(StepsUntilKey(c.key, 3));
         EXPECT_TRUE(PanelUp());
         EXPECT_EQ(Words(), Flat(*c.text));
-        for (const char* k : kTipKeys)
-            if (std::string(k) != c.key) EXPECT_EQ(Prefs::GetInt(k, 0), 1) << "only its own key: " << k;
+        for (const char* k : kTipKeys) {
+            if (std::string(k) != c.key) {
+                EXPECT_EQ(Prefs::GetInt(k, 0), 1) << "only its own key: " << k;
+            }
+        }
         TapNext();
         ASSERT_FALSE(PanelUp());
         Seconds(3);
