@@ -189,6 +189,11 @@ bool CustomersCompCtrl::IsOrdersEqual(const Order& order, const std::vector<Orde
     return std::any_of(list.begin(), list.end(), [&](const Order& o) { return o.hash == order.hash; });
 }
 
+bool CustomersCompCtrl::IsOrdersEqual(int newspaperSlot) const {
+    if (newspaperSlot < 0 || static_cast<std::size_t>(newspaperSlot) >= ordersNewspArr.size()) return false;
+    return IsOrdersEqual(ordersNewspArr[static_cast<std::size_t>(newspaperSlot)], ordersCallListArr);
+}
+
 void CustomersCompCtrl::CreateNewsPapOrders() {
     const int last = static_cast<int>(compNamesArr.size()) - 1;
     for (Order& slot : ordersNewspArr) {
@@ -453,6 +458,7 @@ void CustomersCompCtrl::Register() {
     Bindings::Method<&C::OpenNewspaperBtn>("OpenNewspaperBtn");
     Bindings::Method<&C::OnCloseNewspaper>("OnCloseNewspaper");
     Bindings::Method<&C::CreateNewsPapOrders>("CreateNewsPapOrders");
+    Bindings::Method<static_cast<bool (C::*)(int) const>(&C::IsOrdersEqual)>("IsOrdersEqual");
     Bindings::Method<&C::RefreshNewspapBtnsState>("RefreshNewspapBtnsState");
     Bindings::Method<&C::PushOrderToCallList>("PushOrderToCallList");
     Bindings::Method<&C::OpenCallList>("OpenCallList");

@@ -68,6 +68,9 @@ public:
     void CreateNewsPapOrders();
     // Whether the order's non-zero hash is that of an order of the list.
     static bool IsOrdersEqual(const Order& order, const std::vector<Order>& list);
+    // The same test for a script: whether the newspaper's order in that slot is one of the
+    // call list's (false for a slot outside the newspaper).
+    bool IsOrdersEqual(int newspaperSlot) const;
     void RefreshNewspapBtnsState();
     void PushOrderToCallList(int ORDER_ID);
     void OpenCallList();
