@@ -190,3 +190,33 @@ TEST_F(UiTest, TweensOfObjectsShownOrHiddenMidFrame) {
     EXPECT_NEAR(onLater->tweenFactor(), 0.5f, 0.02f);
     EXPECT_EQ(onHidden->tweenFactor(), 0);
 }
+
+TEST_F(UiTest, AlphaTweenFollowsItsObjectsComponentsAsTheyChange) {
+    UIRoot* root = MakeUiRoot();
+    UISprite* s = MakeSprite(root->gameObject(), "Bg", "Panel", {0, 0}, {100, 100});
+    Object* o = s->gameObject();
+    auto* fade = o->AddComponent<TweenAlpha>();
+    fade->SetValue(0.4f);
+    EXPECT_FLOAT_EQ(s->alpha(), 0.4f);
+    EXPECT_FLOAT_EQ(fade->value(), 0.4f);
+    // A panel added later takes the value from then on.
+    auto* panel = o->AddComponent<UIPanel>();
+    fade->SetValue(0.3f);
+    EXPECT_FLOAT_EQ(panel->alpha, 0.3f);
+    EXPECT_FLOAT_EQ(s->alpha(), 0.4f);
+    EXPECT_FLOAT_EQ(fade->value(), 0.3f);
+    // Once removed, the widget gets it again, before and after the panel is freed.
+    o->RemoveComponent(panel);
+    fade->SetValue(0.2f);
+    EXPECT_FLOAT_EQ(s->alpha(), 0.2f);
+    Frames(1);
+    fade->SetValue(0.1f);
+    EXPECT_FLOAT_EQ(s->alpha(), 0.1f);
+    // A removed widget is left alone; a widget added later is found.
+    o->RemoveComponent(s);
+    Frames(1);
+    EXPECT_FLOAT_EQ(fade->value(), 1);
+    auto* label = o->AddComponent<UILabel>();
+    fade->SetValue(0.6f);
+    EXPECT_FLOAT_EQ(label->alpha(), 0.6f);
+}

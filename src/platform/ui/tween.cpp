@@ -199,18 +199,40 @@ void TweenScale::SetValue(Vec3 v) {
     if (gameObject()) gameObject()->localScale = v;
 }
 
+TweenAlpha::Target TweenAlpha::Resolve() const {
+    Object* o = gameObject();
+    if (!o) return {};
+    const auto& comps = o->components();
+    // Components are only appended, and a handle is never reused with the same key, so the
+    // same length and last component mean no component was added or removed since.
+    const std::uint64_t last = comps.empty() ? 0 : Ref<Behaviour>(comps.back().get()).Key();
+    if (resolved_ && comps.size() == componentCount_ && last == lastComponent_) {
+        Target t{panel_.Get(), widget_.Get()};
+        const bool panelLive = !panel_.Key() || (t.panel && !t.panel->IsDead());
+        const bool widgetLive = !widget_.Key() || (t.widget && !t.widget->IsDead());
+        if (panelLive && widgetLive) return t;
+    }
+    Target t{o->GetComponent<UIPanel>(), o->GetComponent<UIWidget>()};
+    panel_ = t.panel;
+    widget_ = t.widget;
+    componentCount_ = comps.size();
+    lastComponent_ = last;
+    resolved_ = true;
+    return t;
+}
+
 float TweenAlpha::value() const {
-    if (!gameObject()) return 1;
-    if (auto* p = gameObject()->GetComponent<UIPanel>()) return p->alpha;
-    if (auto* w = gameObject()->GetComponent<UIWidget>()) return w->alpha();
+    const Target t = Resolve();
+    if (t.panel) return t.panel->alpha;
+    if (t.widget) return t.widget->alpha();
     return 1;
 }
 void TweenAlpha::SetValue(float a) {
-    if (!gameObject()) return;
-    if (auto* p = gameObject()->GetComponent<UIPanel>()) {
-        p->alpha = Clamp01(a);
-    } else if (auto* w = gameObject()->GetComponent<UIWidget>()) {
-        w->SetAlpha(a);
+    const Target t = Resolve();
+    if (t.panel) {
+        t.panel->alpha = Clamp01(a);
+    } else if (t.widget) {
+        t.widget->SetAlpha(a);
     }
 }
 

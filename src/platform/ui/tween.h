@@ -5,6 +5,7 @@
 // Play forward runs the factor toward 1, backward toward 0. Styles: once (stops at the end,
 // then runs its completion list), loop (starts over), ping-pong (turns around). A new tween
 // is enabled and plays forward from 0 after `delay`, as the scene placed it.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "platform/ui/click_list.h"
 
 namespace engine {
+
+class UIPanel;
+class UIWidget;
 
 class UITweener : public Behaviour {
 public:
@@ -129,6 +133,21 @@ public:
     TweenAlpha() { from = to = 1; }
     float value() const override;
     void SetValue(float a) override;
+
+private:
+    // The alpha goes to the object's first live panel, else to its first live widget. The
+    // two are looked up again only when the object's component list changed (its length or
+    // its last component) or a found one died, so a running fade makes no scan per frame.
+    struct Target {
+        UIPanel* panel = nullptr;
+        UIWidget* widget = nullptr;
+    };
+    Target Resolve() const;
+    mutable Ref<UIPanel> panel_;
+    mutable Ref<UIWidget> widget_;
+    mutable std::size_t componentCount_ = 0;
+    mutable std::uint64_t lastComponent_ = 0;
+    mutable bool resolved_ = false;
 };
 
 // The colour of the object's widget.
