@@ -26,12 +26,7 @@ void GasbagMenuItemsElmnts::OpenMenu() {
     Globals::whaitForTalk = true;
     Globals::FreezeCam = 1;
     if (engine::UIPlayTween* pt = curMenu_PT.Get()) {
-        const float fit = std::min(1.0f, static_cast<float>(engine::CanvasWidth()) / kPanelWidth);
-        for (engine::UITweener* t : pt->Tweens())
-            if (auto* scale = dynamic_cast<engine::TweenScale*>(t)) {
-                scale->from = {0.8f * fit, 0.8f * fit, 1};
-                scale->to = {fit, fit, 1};
-            }
+        engine::FitScaleTweensToCanvas(pt, kPanelWidth);
         pt->Play(true);
     }
     if (engine::UIPlayTween* pt = bgBlackSprite_PT.Get()) {

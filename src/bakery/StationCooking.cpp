@@ -129,7 +129,7 @@ void OpenRecipeMenu(Object* menu, engine::UIPlayTween* panelTween, engine::UIPla
     Globals::PlaxOpened = true;
     Globals::FreezeCam = 1;
     if (menu) menu->SetActive(true);
-    FitPanelTween(panelTween, kRecipeMenuFitWidth);
+    engine::FitScaleTweensToCanvas(panelTween, kRecipeMenuFitWidth);
     if (panelTween) panelTween->PlayForward();
     if (bgTween) bgTween->PlayForward();
 }
@@ -165,16 +165,6 @@ void SetUpgradeStatLabels(const StatColumns& columns, int row, int heat, int pro
     }
     SetLabel(columns.temperature, row, heatText);
     SetLabel(columns.productivity, row, prodText);
-}
-
-void FitPanelTween(engine::UIPlayTween* panelTween, float panelWidth) {
-    if (!panelTween || panelWidth <= 0) return;
-    const float fit = std::min(1.0f, static_cast<float>(engine::CanvasWidth()) / panelWidth);
-    for (engine::UITweener* t : panelTween->Tweens())
-        if (auto* scale = dynamic_cast<engine::TweenScale*>(t)) {
-            scale->from = {0.8f * fit, 0.8f * fit, 1};
-            scale->to = {fit, fit, 1};
-        }
 }
 
 }  // namespace bakery

@@ -78,8 +78,4 @@ void SetOwnedStatLabels(const StatColumns& columns, int row, int heat, int produ
 void SetUpgradeStatLabels(const StatColumns& columns, int row, int heat, int productivity, bool percent,
                           bool withGains, int heatGain, int productivityGain);
 
-// Sets a recipe menu's grow tween to end at the scale that fits a panel of panelWidth into
-// the canvas (1 when it fits; the portrait canvas is narrower), starting at 0.8 of it.
-void FitPanelTween(engine::UIPlayTween* panelTween, float panelWidth);
-
 }  // namespace bakery

@@ -34,12 +34,7 @@ void EquipmentMenuView::OpenMenu() {
     Globals::FreezeCam = 1;
     if (engine::UIPlayTween* pt = curMenu_PT.Get()) {
         // The portrait canvas is narrower than the panel: the panel shrinks to fit it.
-        const float fit = std::min(1.0f, static_cast<float>(engine::CanvasWidth()) / kPanelWidth);
-        for (engine::UITweener* t : pt->Tweens())
-            if (auto* scale = dynamic_cast<engine::TweenScale*>(t)) {
-                scale->from = {0.8f * fit, 0.8f * fit, 1};
-                scale->to = {fit, fit, 1};
-            }
+        engine::FitScaleTweensToCanvas(pt, kPanelWidth);
         pt->Play(true);
     }
     if (engine::UIPlayTween* pt = bgBlackSprite_PT.Get()) {

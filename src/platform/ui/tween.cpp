@@ -5,6 +5,7 @@
 
 #include "platform/core/time.h"
 #include "platform/input/registry.h"
+#include "platform/media/draw_list.h"
 #include "platform/ui/tools.h"
 #include "platform/ui/widget.h"
 
@@ -296,6 +297,16 @@ void UIPlayTween::OnTweenFinished() {
 
 void UIPlayTween::OnClick() {
     if (enabled && trigger == Trigger::OnClick) Play(clickPlaysForward);
+}
+
+void FitScaleTweensToCanvas(UIPlayTween* panelTween, float panelWidth) {
+    if (!panelTween || panelWidth <= 0) return;
+    const float fit = std::min(1.0f, static_cast<float>(CanvasWidth()) / panelWidth);
+    for (UITweener* t : panelTween->Tweens())
+        if (auto* scale = dynamic_cast<TweenScale*>(t)) {
+            scale->from = {0.8f * fit, 0.8f * fit, 1};
+            scale->to = {fit, fit, 1};
+        }
 }
 
 }  // namespace engine

@@ -195,4 +195,9 @@ private:
 // Advances every playing tween (the animate phase).
 void AdvanceTweens();
 
+// Sets the scale tweens a panel's play-tween runs to grow from 0.8 of the scale that fits
+// a panel panelWidth wide into the canvas (1 when it fits; a portrait canvas is narrower)
+// to that scale.
+void FitScaleTweensToCanvas(UIPlayTween* panelTween, float panelWidth);
+
 }  // namespace engine
