@@ -77,15 +77,10 @@ void AddGasbagObjects(Object* ui, GasbagController* bags, ItemsSoundsCtrl* sound
     close->onClick.Bind(bags, "CloseGBMenu");
     engine::MakeLabel(close->gameObject(), "Label", "X", {0, 0}, {100, 100}, 44, 4)->color = shell::kInk;
 
-    Object* scroll = World::CreateObject("ScrollView", p);
-    scroll->localPosition = {0, 290, 0};
-    auto* scrollView = scroll->AddComponent<engine::UIScrollView>();
-    scrollView->viewSize = {1300, 5 * kRowHeight - 20};
+    engine::UIScrollView* scrollView = nullptr;
+    auto* grid = engine::MakeScrollGrid(p, {0, 290}, 1300, kRowHeight, 5, &scrollView);
+    Object* gridObj = grid->gameObject();
     bags->gasbagMenuScrView = scrollView;
-    Object* gridObj = World::CreateObject("Grid", scroll);
-    auto* grid = gridObj->AddComponent<engine::UIGrid>();
-    grid->cellHeight = kRowHeight;
-    grid->cellWidth = 1300;
     bags->gasbagMenuUIGrid = grid;
 
     for (int r = 0; r < 5; ++r) {

@@ -131,15 +131,10 @@ void BuildMenu(const MenuLayout& layout, ApplianceCtrl* ctrl, EquipmentMenuView*
         ctrl->lowEnergyGO = Hidden(notice->gameObject());
     }
 
-    Object* scroll = World::CreateObject("ScrollView", p);
-    scroll->localPosition = {0, 290, 0};
-    auto* scrollView = scroll->AddComponent<engine::UIScrollView>();
-    scrollView->viewSize = {1400, 5 * kRowHeight - 20};
+    engine::UIScrollView* scrollView = nullptr;
+    auto* grid = engine::MakeScrollGrid(p, {0, 290}, 1400, kRowHeight, 5, &scrollView);
+    Object* gridObj = grid->gameObject();
     ctrl->menuScrView = scrollView;
-    Object* gridObj = World::CreateObject("Grid", scroll);
-    auto* grid = gridObj->AddComponent<engine::UIGrid>();
-    grid->cellHeight = kRowHeight;
-    grid->cellWidth = 1400;
     ctrl->menuUIGrid = grid;
     ctrl->menuPlaxGO = root;
 

@@ -97,15 +97,10 @@ Object* BuildMenu(const MenuLayout& layout, TieredEquipmentManager* manager, Equ
         manager->lowEnergyGO = Hidden(notice->gameObject());
     }
 
-    Object* scroll = World::CreateObject("ScrollView", p);
-    scroll->localPosition = {0, 290, 0};
-    auto* scrollView = scroll->AddComponent<engine::UIScrollView>();
-    scrollView->viewSize = {1400, 5 * kRowHeight - 20};
+    engine::UIScrollView* scrollView = nullptr;
+    auto* grid = engine::MakeScrollGrid(p, {0, 290}, 1400, kRowHeight, 5, &scrollView);
+    Object* gridObj = grid->gameObject();
     manager->menuScrView = scrollView;
-    Object* gridObj = World::CreateObject("Grid", scroll);
-    auto* grid = gridObj->AddComponent<engine::UIGrid>();
-    grid->cellHeight = kRowHeight;
-    grid->cellWidth = 1400;
     manager->menuUIGrid = grid;
     manager->menuPlaxGO = root;
 

@@ -4,6 +4,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/widget.h"
 
 namespace engine {
@@ -163,6 +164,18 @@ Image* MakeImage(Object* parent, std::string name, std::string sprite, Vec2 pos,
     auto* i = Sized<Image>(Child(parent, std::move(name), pos), size, depth);
     i->spriteName = std::move(sprite);
     return i;
+}
+
+UIGrid* MakeScrollGrid(Object* parent, Vec2 pos, float cellWidth, float cellHeight, int rows,
+                       UIScrollView** scrollView) {
+    Object* scroll = Child(parent, "ScrollView", pos);
+    auto* view = scroll->AddComponent<UIScrollView>();
+    view->viewSize = {cellWidth, static_cast<float>(rows) * cellHeight - 20};
+    if (scrollView) *scrollView = view;
+    auto* grid = World::CreateObject("Grid", scroll)->AddComponent<UIGrid>();
+    grid->cellHeight = cellHeight;
+    grid->cellWidth = cellWidth;
+    return grid;
 }
 
 Button* MakeEngineButton(Object* parent, std::string name, std::string sprite, Vec2 pos, Vec2 size,

@@ -19,6 +19,8 @@ class SpriteRenderer;
 class WorldText;
 class BoxCollider;
 class UIRoot;
+class UIGrid;
+class UIScrollView;
 
 class UITools {
 public:
@@ -76,6 +78,10 @@ SpriteRenderer* MakeWorldSprite(Object* parent, std::string name, std::string sp
                                 int sortingOrder = 0, bool collider = false);
 WorldText* MakeWorldText(Object* parent, std::string name, std::string text, Vec3 pos, int fontSize = 28,
                          int sortingOrder = 0);
+// A scroll view ("ScrollView" at pos) over a grid ("Grid") of cells cellWidth by cellHeight,
+// its view as wide as a cell and as high as `rows` cells less a margin of 20.
+UIGrid* MakeScrollGrid(Object* parent, Vec2 pos, float cellWidth, float cellHeight, int rows,
+                       UIScrollView** scrollView = nullptr);
 // A collider that takes the size of the widget on the object.
 BoxCollider* AddCollider(Object* obj);
 
