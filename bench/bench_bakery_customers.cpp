@@ -34,12 +34,7 @@ struct Kitchen {
 // and then), past its loading screen.
 Kitchen EnterDistrict3() {
     bench::PrepareGame("kv_bench_bakery_customers_");
-    engine::Prefs::SetInt("FirstPlay", 1);
-    engine::Prefs::SetInt("PolicyAgreement", 1);
-    engine::Prefs::SetInt("IsRateBtnPressed", 1);
-    for (const char* tip : {"TutorCopComplete", "TutorBrokeItemComplete", "TutorSmellComplete",
-                            "TutorHighTemperComplete", "TutorNewspaperComplete"})
-        engine::Prefs::SetInt(tip, 1);
+    bench::SeenEverything();
     engine::Prefs::SetInt("Level", 5);
     engine::Prefs::SetInt("Cash", 1000000);
     engine::Prefs::SetInt("License", 0);

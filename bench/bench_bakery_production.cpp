@@ -36,12 +36,7 @@ constexpr const char* kLongTime = "1000000.0";
 // oven and pan.
 void EnterKitchen(bool busy) {
     bench::PrepareGame("kv_bench_bakery_production_");
-    engine::Prefs::SetInt("FirstPlay", 1);
-    engine::Prefs::SetInt("PolicyAgreement", 1);
-    engine::Prefs::SetInt("IsRateBtnPressed", 1);
-    for (const char* tip : {"TutorCopComplete", "TutorBrokeItemComplete", "TutorSmellComplete",
-                            "TutorHighTemperComplete", "TutorNewspaperComplete"})
-        engine::Prefs::SetInt(tip, 1);
+    bench::SeenEverything();
     engine::Prefs::SetInt("Level", 35);
     engine::Prefs::SetInt("Cash", 5000);
     const std::string held = busy ? "true" : "false";

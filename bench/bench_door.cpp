@@ -47,14 +47,9 @@ struct Room {
 // A continued game at level 3 in District1 with a full stash, past its loading screen.
 Room EnterDistrict1() {
     bench::PrepareGame("kv_bench_door_");
-    engine::Prefs::SetInt("FirstPlay", 1);
-    engine::Prefs::SetInt("PolicyAgreement", 1);
-    engine::Prefs::SetInt("ItemsTutorialShown", 1);
     // No rating prompt and no one-time tips over the hour: a player has seen them.
-    engine::Prefs::SetInt("IsRateBtnPressed", 1);
-    for (const char* tip : {"TutorCopComplete", "TutorBrokeItemComplete", "TutorSmellComplete",
-                            "TutorHighTemperComplete", "TutorNewspaperComplete"})
-        engine::Prefs::SetInt(tip, 1);
+    bench::SeenEverything();
+    engine::Prefs::SetInt("ItemsTutorialShown", 1);
     engine::Prefs::SetInt("Level", 2);
     engine::Prefs::SetInt("Cash", 5000);
     engine::Prefs::SetInt("License", 1000);

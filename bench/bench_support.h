@@ -44,4 +44,15 @@ inline void PrepareGame(const char* prefix) {
     engine::Prefs::ResetForTests();
 }
 
+// A continued game a player has been through: the first play, the policy and the rating
+// prompt behind them, and every one-time tip seen (a waiting tip would hold the room).
+inline void SeenEverything() {
+    engine::Prefs::SetInt("FirstPlay", 1);
+    engine::Prefs::SetInt("PolicyAgreement", 1);
+    engine::Prefs::SetInt("IsRateBtnPressed", 1);
+    for (const char* tip : {"TutorCopComplete", "TutorBrokeItemComplete", "TutorSmellComplete",
+                            "TutorHighTemperComplete", "TutorNewspaperComplete"})
+        engine::Prefs::SetInt(tip, 1);
+}
+
 }  // namespace bench

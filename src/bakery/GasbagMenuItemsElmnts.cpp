@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bakery/GasbagController.h"
+#include "growroom/EquipmentMenuView.h"
 #include "platform/core/bindings.h"
 #include "platform/media/draw_list.h"
 #include "platform/ui/tween.h"
@@ -22,26 +23,11 @@ Object* GasbagMenuItemsElmnts::At(const Row& column, int row) {
 void GasbagMenuItemsElmnts::OpenMenu() {
     // A close still pending from an earlier opening must not switch the new one off.
     CancelCalls("SwitchOff");
-    Globals::PlaxOpened = true;
-    Globals::whaitForTalk = true;
-    Globals::FreezeCam = 1;
-    if (engine::UIPlayTween* pt = curMenu_PT.Get()) {
-        engine::FitScaleTweensToCanvas(pt, kPanelWidth);
-        pt->Play(true);
-    }
-    if (engine::UIPlayTween* pt = bgBlackSprite_PT.Get()) {
-        pt->Play(true);
-        for (engine::UITweener* t : pt->Tweens())
-            if (dynamic_cast<engine::TweenAlpha*>(t)) tweenScaleDuration = t->duration;
-    }
+    PlayMenuOpen(curMenu_PT.Get(), bgBlackSprite_PT.Get(), kPanelWidth, tweenScaleDuration);
 }
 
 void GasbagMenuItemsElmnts::CloseMenu() {
-    Globals::PlaxOpened = false;
-    Globals::whaitForTalk = false;
-    Globals::FreezeCam = 0;
-    if (engine::UIPlayTween* pt = curMenu_PT.Get()) pt->Play(false);
-    if (engine::UIPlayTween* pt = bgBlackSprite_PT.Get()) pt->Play(false);
+    PlayMenuClose(curMenu_PT.Get(), bgBlackSprite_PT.Get());
     CallLater("SwitchOff", tweenScaleDuration, [this] { gameObject()->SetActive(false); });
 }
 

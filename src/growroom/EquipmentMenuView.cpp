@@ -26,30 +26,39 @@ void EquipmentMenuView::OnCreate() {
                              progressIconList4};
 }
 
-void EquipmentMenuView::OpenMenu() {
-    // A close still pending from an earlier opening must not switch the new one off.
-    CancelCalls("SwitchOff");
+void PlayMenuOpen(engine::UIPlayTween* panel, engine::UIPlayTween* background, float panelWidth,
+                  float& fadeSeconds) {
     Globals::PlaxOpened = true;
     Globals::whaitForTalk = true;
     Globals::FreezeCam = 1;
-    if (engine::UIPlayTween* pt = curMenu_PT.Get()) {
+    if (panel) {
         // The portrait canvas is narrower than the panel: the panel shrinks to fit it.
-        engine::FitScaleTweensToCanvas(pt, kPanelWidth);
-        pt->Play(true);
+        engine::FitScaleTweensToCanvas(panel, panelWidth);
+        panel->Play(true);
     }
-    if (engine::UIPlayTween* pt = bgBlackSprite_PT.Get()) {
-        pt->Play(true);
-        for (engine::UITweener* t : pt->Tweens())
-            if (dynamic_cast<engine::TweenAlpha*>(t)) tweenScaleDuration = t->duration;
+    if (background) {
+        background->Play(true);
+        for (engine::UITweener* t : background->Tweens())
+            if (dynamic_cast<engine::TweenAlpha*>(t)) fadeSeconds = t->duration;
     }
 }
 
-void EquipmentMenuView::CloseMenu() {
+void PlayMenuClose(engine::UIPlayTween* panel, engine::UIPlayTween* background) {
     Globals::PlaxOpened = false;
     Globals::whaitForTalk = false;
     Globals::FreezeCam = 0;
-    if (engine::UIPlayTween* pt = curMenu_PT.Get()) pt->Play(false);
-    if (engine::UIPlayTween* pt = bgBlackSprite_PT.Get()) pt->Play(false);
+    if (panel) panel->Play(false);
+    if (background) background->Play(false);
+}
+
+void EquipmentMenuView::OpenMenu() {
+    // A close still pending from an earlier opening must not switch the new one off.
+    CancelCalls("SwitchOff");
+    PlayMenuOpen(curMenu_PT.Get(), bgBlackSprite_PT.Get(), kPanelWidth, tweenScaleDuration);
+}
+
+void EquipmentMenuView::CloseMenu() {
+    PlayMenuClose(curMenu_PT.Get(), bgBlackSprite_PT.Get());
     switch (Traits().closeStops) {
         case CloseStops::Every:
             StopAllBlinks();

@@ -15,6 +15,14 @@ class UILabel;
 class UIPlayTween;
 }  // namespace engine
 
+// A menu's shown and hidden states, shared by the equipment and gas-bag menus: the room's
+// three flags, the panel grown in (shrunk to a canvas narrower than panelWidth) and the dark
+// background faded; the opening gives fadeSeconds the background fade's length, which the
+// close waits before it switches the menu off.
+void PlayMenuOpen(engine::UIPlayTween* panel, engine::UIPlayTween* background, float panelWidth,
+                  float& fadeSeconds);
+void PlayMenuClose(engine::UIPlayTween* panel, engine::UIPlayTween* background);
+
 class EquipmentMenuView : public engine::Behaviour {
     KV_CLASS(EquipmentMenuView)
 public:
