@@ -3,6 +3,8 @@
 // (x = -34) and the table side (x = 0). It also runs to the door while a visitor is in,
 // to the shield view on the older overlay's request, fades the to-door and to-table
 // buttons as it nears either end, and keeps its x per district across sessions.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/core/math.h"
@@ -11,6 +13,7 @@
 namespace engine {
 class Camera;
 class UILabel;
+class UIWidget;
 }  // namespace engine
 
 class SmoothFollow2D;
@@ -52,7 +55,22 @@ public:
     static std::string SaveKey();
 
 private:
+    // Where a HUD button's first widget (the one the fade compares) was found: on the
+    // button itself, in component slot `slot`. It is still the first while that slot holds
+    // the same live component, since components are only appended or removed. Objects and
+    // components are told apart by their handle identity (0: nothing kept).
+    struct FadeTarget {
+        std::uint64_t button = 0;
+        std::uint64_t widget = 0;
+        std::size_t slot = 0;
+    };
     engine::Object* Cam() const;
+    static void Fade(FadeTarget& kept, engine::Object* btn, float alpha);
+    static bool Faded(const FadeTarget& kept, const engine::Object& btn, float alpha);
+    [[gnu::noinline]] static void FadeAll(FadeTarget& kept, engine::Object& btn, float alpha);
+    [[gnu::noinline]] void ShowFlags();
+    [[gnu::noinline]] void Drag(engine::Object& cam);
+    FadeTarget doorFade_, tableFade_;
 };
 
 // A component of the room camera without behaviour.

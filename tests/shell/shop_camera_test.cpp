@@ -154,6 +154,36 @@ TEST_F(CameraTest, HudButtonsFadeNearTheEnds) {
     }
 }
 
+// The fade keeps where it found a button's first widget: it must follow an alpha set from
+// outside, a button swapped for another, and a first widget removed from the button.
+TEST_F(CameraTest, HudFadeFollowsItsButtonsAndTheirWidgets) {
+    SetX(-20);  // door 0.42, table 0.6
+    Steps(1);
+    auto* doorSprite = toDoor->gameObject()->GetComponent<engine::UISprite>();
+    doorSprite->color.a = 1;
+    toDoor->isEnabled = false;
+    Steps(1);
+    EXPECT_NEAR(doorSprite->color.a, 0.42f, 1e-5);
+    EXPECT_TRUE(toDoor->isEnabled);
+
+    Object* root = toDoor->gameObject()->parent();
+    auto* other = engine::MakeButton(root, "OtherDoor", "ButtonYellow", {0, 300}, {120, 120}, nullptr, "");
+    pan->moveToDoorBtn = other->gameObject();
+    Steps(1);
+    EXPECT_NEAR(other->gameObject()->GetComponent<engine::UISprite>()->color.a, 0.42f, 1e-5);
+
+    // Without its sprite the table button's caption is its first widget.
+    Object* table = toTable->gameObject();
+    engine::UILabel* caption = engine::MakeLabel(table, "Caption", ">", {0, 0});
+    table->RemoveComponent(table->GetComponent<engine::UISprite>());
+    caption->color.a = 1;
+    Steps(2);
+    EXPECT_NEAR(caption->color.a, 0.6f, 1e-5);
+    caption->color.a = 1;
+    Steps(1);
+    EXPECT_NEAR(caption->color.a, 0.6f, 1e-5);
+}
+
 TEST_F(CameraTest, XIsSavedPerDistrictAndRestoredAtStart) {
     Globals::curDistrictNum = 2;
     SetX(-12.5f);
