@@ -1,12 +1,22 @@
 #include "shell/TopBarPoliceSwitch.h"
 
+#include <string>
+
 #include "platform/core/bindings.h"
 #include "platform/save/prefs.h"
+
+namespace {
+// Read every fixed step: a kept key finds its entry without hashing the text.
+const engine::PrefKey& TutorCompleteKey() {
+    static const engine::PrefKey key{std::string("TutorComplete")};
+    return key;
+}
+}  // namespace
 
 void TopBarPoliceSwitch::OnFixedStep() {
     engine::Object* bar = Police.Get();
     if (!bar) return;
-    const bool show = engine::Prefs::HasKey("TutorComplete");
+    const bool show = engine::Prefs::HasKey(TutorCompleteKey());
     if (show != bar->activeSelf()) bar->SetActive(show);
 }
 

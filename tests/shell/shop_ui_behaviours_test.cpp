@@ -9,6 +9,7 @@
 #include "platform/services/services.h"
 #include "shell/RemoteValues.h"
 #include "shell/SaveRecords.h"
+#include "shell/TopBarPoliceSwitch.h"
 #include "shell/UIAtlasesHolder.h"
 #include "shell/UIBehaviours.h"
 #include "shell/UIHelpers.h"
@@ -229,6 +230,30 @@ TEST_F(UiBehavioursTest, DiagnosticsShowThePriceOnceAndLogTheOrientation) {
                            ? "Screen.orientation: Portrait"
                            : "Screen.orientation: Landscape";
     EXPECT_TRUE(engine::Log::Contains(want));
+}
+
+// The bar reads the key through a kept look-up: it must follow every way the key comes
+// and goes, and put back a bar switched from outside.
+TEST_F(UiBehavioursTest, PoliceBarFollowsTheTutorialKey) {
+    Object* bar = World::CreateObject("Police");
+    World::CreateObject("TopBar")->AddComponent<TopBarPoliceSwitch>()->Police = bar;
+    Steps(1);
+    EXPECT_FALSE(bar->activeSelf());
+    engine::Prefs::SetInt("TutorComplete", 1);
+    Steps(1);
+    EXPECT_TRUE(bar->activeSelf());
+    bar->SetActive(false);
+    Steps(1);
+    EXPECT_TRUE(bar->activeSelf());
+    engine::Prefs::DeleteKey("TutorComplete");
+    Steps(1);
+    EXPECT_FALSE(bar->activeSelf());
+    engine::Prefs::SetString("TutorComplete", "");
+    Steps(1);
+    EXPECT_TRUE(bar->activeSelf());
+    engine::Prefs::DeleteAll();
+    Steps(1);
+    EXPECT_FALSE(bar->activeSelf());
 }
 
 TEST_F(UiBehavioursTest, MissingAtlasSpriteIsEmptyAndLogged) {
