@@ -55,14 +55,16 @@ engine::Routine VorneAds::SetUp() {
     if (Globals::curDistrictNum == 2 || Globals::curDistrictNum == 3) Globals::TutorialStage = 100;
 }
 
+// The flags are tested before the store: the gate is shut on nearly every step.
 void VorneAds::OnFixedStep() {
-    if (Prefs::GetInt(RemoveAdsKey(), 0) != 1 && Globals::TutorialStage == 100 &&
-        CalcAdShowingTime::allowToShowNonRewAd)
+    if (Globals::TutorialStage == 100 && CalcAdShowingTime::allowToShowNonRewAd &&
+        Prefs::GetInt(RemoveAdsKey(), 0) != 1)
         ShowInterstitial();
     if (RewardedAdsReady) {
         const bool shown =
             Globals::curDistrictNum != 1 || (Globals::TutorialStage == 100 && !Globals::isTutorial);
-        SetShown(RewardedButton, shown);
+        if (engine::Object* o = RewardedButton.Get(); o && o->activeSelf() != shown && !o->IsDestroying())
+            o->SetActive(shown);
     }
 }
 
