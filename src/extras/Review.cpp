@@ -23,9 +23,9 @@ void SetPanel(const engine::Ref<engine::Object>& ref, bool show) {
 }
 
 // Read every fixed step.
+const engine::PrefKey kRated{std::string(Review::kIsRateBtnPressedKey)};
 const engine::PrefKey& RatedKey() {
-    static const engine::PrefKey key{std::string(Review::kIsRateBtnPressedKey)};
-    return key;
+    return kRated;
 }
 
 }  // namespace

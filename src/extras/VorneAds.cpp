@@ -19,9 +19,9 @@ using engine::Services;
 namespace {
 
 // Read every fixed step.
+const engine::PrefKey kRemoveAds{std::string(VorneAds::kRemoveAdsKey)};
 const engine::PrefKey& RemoveAdsKey() {
-    static const engine::PrefKey key{std::string(VorneAds::kRemoveAdsKey)};
-    return key;
+    return kRemoveAds;
 }
 
 bool AdsReady() {

@@ -7,16 +7,13 @@
 
 namespace {
 // Read every fixed step: a kept key finds its entry without hashing the text.
-const engine::PrefKey& TutorCompleteKey() {
-    static const engine::PrefKey key{std::string("TutorComplete")};
-    return key;
-}
+const engine::PrefKey kTutorComplete{std::string("TutorComplete")};
 }  // namespace
 
 void TopBarPoliceSwitch::OnFixedStep() {
     engine::Object* bar = Police.Get();
     if (!bar) return;
-    const bool show = engine::Prefs::HasKey(TutorCompleteKey());
+    const bool show = engine::Prefs::HasKey(kTutorComplete);
     if (show != bar->activeSelf()) bar->SetActive(show);
 }
 
