@@ -165,15 +165,20 @@ void TutorialController::OnStart() {
 
 void TutorialController::OnFixedStep() {
     // The debug readout, only while its labels are shown.
-    if (auto* l = debugText3.Get(); l && l->gameObject()->activeInHierarchy())
-        l->text = "PlaxOpened: " + Flag(Globals::PlaxOpened) +
-                  ", FreezeCam: " + std::to_string(Globals::FreezeCam) +
-                  ", WaitForTalk: " + Flag(Globals::whaitForTalk);
+    if (auto* l = debugText3.Get(); l && l->gameObject()->activeInHierarchy()) ShowDebugFlags(*l);
     if (auto* l = debugText4.Get(); l && l->gameObject()->activeInHierarchy())
         l->text = "isTutorial: " + Flag(Globals::isTutorial);
-    Init();
-    if (!Running()) return;
+    if (!isInited) Init();
+    if (Running()) GuidedStep();
+}
 
+void TutorialController::ShowDebugFlags(engine::UILabel& l) {
+    l.text = "PlaxOpened: " + Flag(Globals::PlaxOpened) +
+             ", FreezeCam: " + std::to_string(Globals::FreezeCam) +
+             ", WaitForTalk: " + Flag(Globals::whaitForTalk);
+}
+
+void TutorialController::GuidedStep() {
     // The older overlay's hooks follow another numbering of the same stage: put ours back.
     if (Globals::TutorialStage != keptStage_) {
         engine::Log::Info("Tutorial: stage " + std::to_string(Globals::TutorialStage) + " put back to " +
@@ -1242,10 +1247,15 @@ const std::array<TipRow, 4>& Tips() {
 void TutorialController::OneShotTip(std::size_t tip) {
     // A caller's fixed step may come before this controller's own first one: the set-up
     // runs first, so that it neither hides the tip nor re-labels its button afterwards.
-    Init();
-    if (Shown(tutorPanel_GO) || IsPhoneCallsPanelsOpend() || Globals::PlaxOpened ||
-        Globals::curDistrictNum != 1 || tip >= Tips().size())
+    if (!isInited) Init();
+    // The flags first: the panels are looked up only when no flag already says no.
+    if (Globals::PlaxOpened || Globals::curDistrictNum != 1 || tip >= Tips().size() || Shown(tutorPanel_GO) ||
+        IsPhoneCallsPanelsOpend())
         return;
+    ShowTip(tip);
+}
+
+void TutorialController::ShowTip(std::size_t tip) {
     const TipRow& row = Tips()[tip];
     engine::Log::Info(row.name);
     Prefs::SetInt(row.key, 1);

@@ -257,6 +257,10 @@ private:
     // Shows tip 0 to 3 (police, smell, broken item, high temperature) when nothing else
     // is on screen; its key is written as it is shown.
     void OneShotTip(std::size_t tip);
+    [[gnu::noinline]] void ShowTip(std::size_t tip);
+    // The rarer parts of the fixed step, apart so that its usual path stays short.
+    [[gnu::noinline]] void ShowDebugFlags(engine::UILabel& label);
+    [[gnu::noinline]] void GuidedStep();
     // Runs fn once after `delay` seconds of game time, or at the next fixed step.
     engine::RoutineId After(double delay, std::function<void()> fn);
     engine::RoutineId AtNextFixedStep(std::function<void()> fn);
