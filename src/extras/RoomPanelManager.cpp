@@ -132,9 +132,7 @@ void RoomPanelManager::RestoreVariant(const engine::Ref<engine::Object>& go,
         go->SetActive(false);
 }
 
-bool RoomPanelManager::RefreshDue(const engine::Ref<engine::Object>& page, float& nextCountTime,
-                                  float delayTime) {
-    if (!page || !page->activeInHierarchy()) return false;
+bool RoomPanelManager::RefreshTimeDue(float& nextCountTime, float delayTime) {
     const float now = engine::Time::fixedTime();
     if (now <= nextCountTime) return false;
     nextCountTime = now + delayTime;

@@ -70,7 +70,12 @@ protected:
     static void RestoreVariant(const engine::Ref<engine::Object>& go, const std::vector<std::string>& sprites,
                                std::string_view choiceKey, std::string_view what);
     // Due for a refresh now: the page is shown and the fixed time is past nextCountTime.
-    static bool RefreshDue(const engine::Ref<engine::Object>& page, float& nextCountTime, float delayTime);
+    // Asked every fixed step, and the page is hidden nearly always: that test stays inline.
+    static bool RefreshDue(const engine::Ref<engine::Object>& page, float& nextCountTime, float delayTime) {
+        const engine::Object* o = page.Get();
+        return o && o->activeInHierarchy() && RefreshTimeDue(nextCountTime, delayTime);
+    }
+    static bool RefreshTimeDue(float& nextCountTime, float delayTime);
 
     // Deletes the bought flag of every one-time item that has one.
     void DeleteUnselectItemKeys() const;

@@ -48,7 +48,10 @@ void RoomPanelManagerDistr1::OnStart() {
 }
 
 void RoomPanelManagerDistr1::OnFixedStep() {
-    if (!RefreshDue(roomShopPanel, nextCountTime, delayTime)) return;
+    if (RefreshDue(roomShopPanel, nextCountTime, delayTime)) Refresh();
+}
+
+void RoomPanelManagerDistr1::Refresh() {
     const int cash = Cash();
     RefreshUnselect(unselectItems, cash);
     auto flag = [](const std::string& name) { return PurchasedKey(name); };

@@ -75,4 +75,6 @@ private:
     // The room object of one-time item i.
     engine::Object* RoomObject(int i) const;
     void Buy(int i);
+    // The labels and buttons of every row, from the cash and the stored choices.
+    [[gnu::noinline]] void Refresh();
 };

@@ -36,8 +36,8 @@ public:
     static void MigrateOldFertilizerKeys();
 
 private:
-    void PotPanelStep();
-    void BoostPanelStep();
+    [[gnu::noinline]] void PotPanelStep();
+    [[gnu::noinline]] void BoostPanelStep();
     bool InWaterSlot() const;
     void ReShow();
     engine::Routine ReShowRoutine();

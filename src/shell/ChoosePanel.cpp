@@ -130,7 +130,10 @@ engine::Routine ChoosePanel::SetPlaxOpenedByDelay(bool val, float delay) {
 }
 
 void ChoosePanel::OnFixedStep() {
-    if (!IsWindowShown()) return;
+    if (IsWindowShown()) WindowStep();
+}
+
+void ChoosePanel::WindowStep() {
     if (Globals::TutorialStage != 100) {
         if (Globals::isSecurityPanelOpen) {
             SelectSecurityPanel();

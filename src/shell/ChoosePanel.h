@@ -75,6 +75,11 @@ public:
 
     bool IsWindowShown() const;
 
+private:
+    // The fixed step's work while the window is shown.
+    [[gnu::noinline]] void WindowStep();
+
+public:
     // The window's manager of the current scene, or null.
     static ChoosePanel* Find();
 };

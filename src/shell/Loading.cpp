@@ -39,8 +39,11 @@ engine::Routine Loading::RevealWhenReady() {
 }
 
 void Loading::OnFixedStep() {
-    engine::Object* screen = loadingScreenGO.Get();
-    if (!screen || screen->IsDestroying()) return;
+    // The screen is gone for the rest of the scene once the room is revealed.
+    if (engine::Object* screen = loadingScreenGO.Get(); screen && !screen->IsDestroying()) Count();
+}
+
+void Loading::Count() {
     if (engine::Object* label = LoadingText.Get())
         if (auto* text = label->GetComponent<engine::Text>())
             text->text = LoadingPercent::Text(std::min(100, static_cast<int>(timer)));

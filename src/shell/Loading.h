@@ -30,6 +30,7 @@ public:
     void OnFixedStep() override;
 
 private:
+    [[gnu::noinline]] void Count();
     void Reveal();
     engine::Routine RevealWhenReady();
     engine::Routine Pause();

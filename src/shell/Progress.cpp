@@ -74,7 +74,12 @@ void Progress::AddLvlProgr() {
 }
 
 void Progress::OnFixedStep() {
-    if (!foregroundImage || Value < 99.0f) return;
+    // Value, read through one look-up of the bar.
+    const engine::UISprite* bar = foregroundImage.Get();
+    if (bar && !(bar->fillAmount() * 100.0f < 99.0f)) LevelUp();
+}
+
+void Progress::LevelUp() {
     Prefs::SetFloat("LevelFill", 0.0f);
     Value = 0;
     Prefs::SetInt("Level", Prefs::GetInt("Level", 0) + 1);

@@ -49,4 +49,7 @@ public:
     static float StepForLevel(int level);
 
     static void Register();
+
+private:
+    [[gnu::noinline]] void LevelUp();
 };

@@ -17,6 +17,8 @@ bool IsZero(engine::Vec3 v) {
 }  // namespace
 
 void SmoothFollow2D::OnFrame() {
+    // Both tests below need a glide running.
+    if (!Globals::SmoothMove) return;
     engine::Object* t = target.Get();
     engine::Object& self = object();
     if (Globals::SmoothMove && t && std::fabs(self.localPosition.x - t->position().x) < 0.1f) {
@@ -35,6 +37,11 @@ void SmoothFollow2D::OnFrame() {
 }
 
 void SmoothFollow2D::OnFixedStep() {
+    // Every move below needs a glide, the tutorial's move or a poster point.
+    if (Globals::SmoothMove || Globals::moveToTarget || !IsZero(moveToPoster)) Glide();
+}
+
+void SmoothFollow2D::Glide() {
     engine::Object& self = object();
     engine::Object* t = target.Get();
     const bool doorOrTable = moveCameraToDoor || moveCameraToTable;

@@ -23,6 +23,7 @@ public:
     void OnFixedStep() override;
 
 private:
+    [[gnu::noinline]] void Glide();
     engine::Routine EndPosterGlide();
     engine::RoutineId posterEnd_;
 };
