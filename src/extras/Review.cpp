@@ -35,13 +35,22 @@ void Review::OnStart() {
     rateLink = androidLink;
 }
 
+// The key's presence is asked again only when the store changed.
+bool Review::Rated() {
+    if (const unsigned long long serial = Prefs::ChangeSerial(); serial != storeSerial_) {
+        storeSerial_ = serial;
+        rated_ = Prefs::HasKey(RatedKey());
+    }
+    return rated_;
+}
+
 bool Review::SomethingOpen() const {
     return Globals::whaitForTalk || Globals::isTutorial || Globals::PlaxOpened || IsShown(phoneChatPanel) ||
            IsShown(newspaperPanel) || IsShown(notebookPanel);
 }
 
 void Review::OnFixedStep() {
-    if (Globals::TutorialStage != 100 || Prefs::HasKey(RatedKey())) return;
+    if (Globals::TutorialStage != 100 || Rated()) return;
     if (timersecond >= kShown) timersecond = 0;
     timersecond += engine::Time::fixedDeltaTime();
     if (timersecond >= kPromptAt && SomethingOpen()) {

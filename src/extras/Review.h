@@ -65,4 +65,8 @@ public:
 private:
     engine::Routine Show();
     bool SomethingOpen() const;
+    bool Rated();
+    // "IsRateBtnPressed" present, as the store held it at change serial storeSerial_.
+    unsigned long long storeSerial_ = 0;
+    bool rated_ = false;
 };

@@ -13,8 +13,12 @@ const engine::PrefKey kTutorComplete{std::string("TutorComplete")};
 void TopBarPoliceSwitch::OnFixedStep() {
     engine::Object* bar = Police.Get();
     if (!bar) return;
-    const bool show = engine::Prefs::HasKey(kTutorComplete);
-    if (show != bar->activeSelf()) bar->SetActive(show);
+    // The key's presence is asked again only when the store changed.
+    if (const unsigned long long serial = engine::Prefs::ChangeSerial(); serial != storeSerial_) {
+        storeSerial_ = serial;
+        tutorComplete_ = engine::Prefs::HasKey(kTutorComplete);
+    }
+    if (tutorComplete_ != bar->activeSelf()) bar->SetActive(tutorComplete_);
 }
 
 void TopBarPoliceSwitch::Register() {

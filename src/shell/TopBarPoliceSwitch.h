@@ -10,4 +10,9 @@ public:
     static void Register();
     engine::Ref<engine::Object> Police;
     void OnFixedStep() override;
+
+private:
+    // "TutorComplete" present, as the store held it at change serial storeSerial_.
+    unsigned long long storeSerial_ = 0;
+    bool tutorComplete_ = false;
 };

@@ -49,6 +49,26 @@ TEST_F(RatingTest, CountsOnlyAtStage100UntilThePromptWasShownAndRestartsAfterASh
     EXPECT_FLOAT_EQ(review->timersecond, counted);
 }
 
+// The pressed key is read again whenever the store changes, however it changes.
+TEST_F(RatingTest, CountFollowsThePressedKeyBeingDeletedOrWiped) {
+    Enter();
+    Globals::TutorialStage = 100;
+    review->timersecond = 100;
+    Prefs::SetInt("IsRateBtnPressed", 1);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(review->timersecond, 100);
+    Prefs::DeleteKey("IsRateBtnPressed");
+    Seconds(1);
+    EXPECT_NEAR(review->timersecond, 101.0f, 0.05f);
+    Prefs::SetString("IsRateBtnPressed", "");
+    const float counted = review->timersecond;
+    Seconds(1);
+    EXPECT_FLOAT_EQ(review->timersecond, counted);
+    Prefs::DeleteAll();
+    Seconds(1);
+    EXPECT_NEAR(review->timersecond, counted + 1.0f, 0.05f);
+}
+
 TEST_F(RatingTest, AnOpenNewspaperPutsThePromptOff20sAfterItCloses) {
     Enter();
     Globals::TutorialStage = 100;
