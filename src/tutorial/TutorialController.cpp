@@ -166,8 +166,7 @@ void TutorialController::OnStart() {
 void TutorialController::OnFixedStep() {
     // The debug readout, only while its labels are shown.
     if (auto* l = debugText3.Get(); l && l->gameObject()->activeInHierarchy()) ShowDebugFlags(*l);
-    if (auto* l = debugText4.Get(); l && l->gameObject()->activeInHierarchy())
-        l->text = "isTutorial: " + Flag(Globals::isTutorial);
+    if (auto* l = debugText4.Get(); l && l->gameObject()->activeInHierarchy()) ShowDebugTutorial(*l);
     if (!isInited) Init();
     if (Running()) GuidedStep();
 }
@@ -176,6 +175,10 @@ void TutorialController::ShowDebugFlags(engine::UILabel& l) {
     l.text = "PlaxOpened: " + Flag(Globals::PlaxOpened) +
              ", FreezeCam: " + std::to_string(Globals::FreezeCam) +
              ", WaitForTalk: " + Flag(Globals::whaitForTalk);
+}
+
+void TutorialController::ShowDebugTutorial(engine::UILabel& l) {
+    l.text = "isTutorial: " + Flag(Globals::isTutorial);
 }
 
 void TutorialController::GuidedStep() {

@@ -260,6 +260,7 @@ private:
     [[gnu::noinline]] void ShowTip(std::size_t tip);
     // The rarer parts of the fixed step, apart so that its usual path stays short.
     [[gnu::noinline]] void ShowDebugFlags(engine::UILabel& label);
+    [[gnu::noinline]] void ShowDebugTutorial(engine::UILabel& label);
     [[gnu::noinline]] void GuidedStep();
     // Runs fn once after `delay` seconds of game time, or at the next fixed step.
     engine::RoutineId After(double delay, std::function<void()> fn);
