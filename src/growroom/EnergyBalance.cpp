@@ -2,6 +2,10 @@
 // pumps, the conditioner and the ventilation is held against the electric shield's capacity.
 #include "growroom/EnergyBalance.h"
 
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
 #include "growroom/ConditionerManager.h"
 #include "growroom/ElectricShieldManager.h"
 #include "growroom/GrowroomRecords.h"
@@ -120,51 +124,92 @@ int InfoClickManager::whatPompeDecreceEnergy(int POMP_GO_NUM) const {
     return SlotOk(POMP_GO_NUM) ? pompDecreseEnergyArr[At(POMP_GO_NUM)] : 0;
 }
 
-InfoClickManager::EnergyInputs InfoClickManager::ReadEnergyInputs() const {
-    EnergyInputs in;
-    in.prefs = Prefs::ChangeSerial();
-    in.activity = engine::World::ActivitySerial();
-    in.district = Globals::curDistrictNum;
-    const ElectricShieldManager* shield = elShieldManager.Get();
-    const LampsManager* lamps = lampsManager.Get();
-    const WaterPompsManager* pomps = pompsManager.Get();
-    const ConditionerManager* cond = conditionerManager.Get();
-    const SmellManager* smell = smellManager.Get();
-    in.parts = {shield, lamps, pomps, cond, smell, energyText.Get()};
-    for (std::size_t i = 0; i < 5; ++i) {
-        if (lamps) {
-            in.slots[i] = lamps->lampsGOArr[i].Get();
-            in.broken[i] = lamps->needRepairArr[i];
-        }
-        if (pomps) {
-            in.slots[5 + i] = pomps->pompsGOArr[i].Get();
-            in.broken[5 + i] = pomps->needRepairArr[i];
-        }
+namespace {
+// Zero when a and b hold the same bytes: folded word by word without branches, as the
+// check below runs every step. Only for types whose bytes are their value (handles compare
+// as kept, by slot and generation, whatever they name).
+template <class T>
+std::uint64_t BytesDiff(const T& a, const T& b) {
+    static_assert(std::has_unique_object_representations_v<T>);
+    const auto* p = reinterpret_cast<const unsigned char*>(&a);
+    const auto* q = reinterpret_cast<const unsigned char*>(&b);
+    std::uint64_t diff = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= sizeof(T); i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, p + i, 8);
+        std::memcpy(&y, q + i, 8);
+        diff |= x ^ y;
     }
-    in.broken[10] = shield && shield->needRepair;
-    in.broken[11] = cond && cond->needRepair;
-    in.broken[12] = smell && smell->needRepair;
-    return in;
+    if (i + 4 <= sizeof(T)) {
+        std::uint32_t x, y;
+        std::memcpy(&x, p + i, 4);
+        std::memcpy(&y, q + i, 4);
+        diff |= x ^ y;
+        i += 4;
+    }
+    for (; i < sizeof(T); ++i) diff |= static_cast<unsigned>(p[i] ^ q[i]);
+    return diff;
+}
+}  // namespace
+
+bool InfoClickManager::EnergyUnchanged() const {
+    const EnergyWatch& w = energyWatch_;
+    if (!energyCounted_ || w.prefs != Prefs::ChangeSerial() ||
+        w.activity != engine::World::ActivitySerial() || w.district != Globals::curDistrictNum)
+        return false;
+    std::uint64_t diff = BytesDiff(w.shield, elShieldManager) | BytesDiff(w.lamps, lampsManager) |
+                         BytesDiff(w.pomps, pompsManager) | BytesDiff(w.cond, conditionerManager) |
+                         BytesDiff(w.smell, smellManager) | BytesDiff(w.label, energyText);
+    if (diff) return false;
+    // The same handles with the activity serial unmoved: each names what it named then.
+    if (const LampsManager* lamps = lampsManager.Get())
+        diff |= BytesDiff(lamps->lampsGOArr, w.lampSlots) | BytesDiff(lamps->needRepairArr, w.lampBroken);
+    if (const WaterPompsManager* pomps = pompsManager.Get())
+        diff |= BytesDiff(pomps->pompsGOArr, w.pompSlots) | BytesDiff(pomps->needRepairArr, w.pompBroken);
+    const ElectricShieldManager* shield = elShieldManager.Get();
+    const std::array<bool, 3> broken{shield && shield->needRepair, CondBroken(*this), VentBroken(*this)};
+    const EnergyFigureSet& f = w.figures;
+    const std::array<int, 6> figures{totalEnergy,       usedEnergy, condEnergy,
+                                     condDecreceEnergy, ventEnergy, ventDecreceEnergy};
+    diff |= BytesDiff(broken, w.broken) | BytesDiff(figures, f.scalars) | BytesDiff(lampEnergyArr, f.lamp) |
+            BytesDiff(lampDecreseEnergyArr, f.lampStep) | BytesDiff(pompEnergyArr, f.pomp) |
+            BytesDiff(pompDecreseEnergyArr, f.pompStep);
+    return diff == 0;
 }
 
-std::array<int, 26> InfoClickManager::EnergyFigures() const {
-    std::array<int, 26> f{totalEnergy,       usedEnergy, condEnergy,
-                          condDecreceEnergy, ventEnergy, ventDecreceEnergy};
-    for (std::size_t i = 0; i < 5; ++i) {
-        f[6 + i] = lampEnergyArr[i];
-        f[11 + i] = lampDecreseEnergyArr[i];
-        f[16 + i] = pompEnergyArr[i];
-        f[21 + i] = pompDecreseEnergyArr[i];
-    }
-    return f;
+void InfoClickManager::KeepEnergyWatch() {
+    EnergyWatch& w = energyWatch_;
+    w.prefs = Prefs::ChangeSerial();
+    w.activity = engine::World::ActivitySerial();
+    w.district = Globals::curDistrictNum;
+    w.shield = elShieldManager;
+    w.lamps = lampsManager;
+    w.pomps = pompsManager;
+    w.cond = conditionerManager;
+    w.smell = smellManager;
+    w.label = energyText;
+    const LampsManager* lamps = lampsManager.Get();
+    const WaterPompsManager* pomps = pompsManager.Get();
+    w.lampSlots = lamps ? lamps->lampsGOArr : std::array<engine::Ref<engine::Object>, 5>{};
+    w.lampBroken = lamps ? lamps->needRepairArr : std::array<bool, 5>{};
+    w.pompSlots = pomps ? pomps->pompsGOArr : std::array<engine::Ref<engine::Object>, 5>{};
+    w.pompBroken = pomps ? pomps->needRepairArr : std::array<bool, 5>{};
+    const ElectricShieldManager* shield = elShieldManager.Get();
+    w.broken = {shield && shield->needRepair, CondBroken(*this), VentBroken(*this)};
+    w.figures = {{totalEnergy, usedEnergy, condEnergy, condDecreceEnergy, ventEnergy, ventDecreceEnergy},
+                 lampEnergyArr,
+                 lampDecreseEnergyArr,
+                 pompEnergyArr,
+                 pompDecreseEnergyArr};
+    energyCounted_ = true;
 }
 
 // The balance depends only on stored levels, objects' activity, the broken flags and the
-// parts named below; while none of them (nor the figures it wrote) has changed since the
+// parts named above; while none of them (nor the figures it wrote) has changed since the
 // last count, the count would give the same figures, so only the label is kept as written.
 void InfoClickManager::EnergyCounter() {
-    const EnergyInputs in = ReadEnergyInputs();
-    if (energyCounted_ && in == energyInputs_ && EnergyFigures() == energyFigures_) {
+    if (EnergyUnchanged()) {
         if (engine::UILabel* label = energyText.Get()) {
             const engine::Color color =
                 usedEnergy < totalEnergy - 1 ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1};
@@ -209,10 +254,8 @@ void InfoClickManager::EnergyCounter() {
         label->color = usedEnergy < totalEnergy - 1 ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1};
         label->text = energyShown_;
     }
-    // Counting may have written a missing level key (as 0): read the inputs after it.
-    energyInputs_ = ReadEnergyInputs();
-    energyFigures_ = EnergyFigures();
-    energyCounted_ = true;
+    // Counting may have written a missing level key (as 0): keep the inputs after it.
+    KeepEnergyWatch();
 }
 
 void InfoClickManager::RegisterEnergy() {

@@ -204,22 +204,37 @@ public:
     static void RegisterEnergy();
 
 private:
-    // What the balance reads (besides stored values and objects' activity, followed by
-    // their serials) and what it wrote: a step counts again only when one has moved.
-    struct EnergyInputs {
+    // What the balance reads that no serial follows, and what it wrote, as the last count
+    // left them: stored values and objects' activity (and the freeing of anything a handle
+    // names) are followed by their serials; the handles are compared as kept, so an
+    // unchanged handle names the same thing while the activity serial holds.
+    struct EnergyFigureSet {
+        // total, used, conditioner and its step, ventilation and its step
+        std::array<int, 6> scalars{};
+        std::array<int, 5> lamp{}, lampStep{}, pomp{}, pompStep{};
+    };
+    struct EnergyWatch {
         unsigned long long prefs = 0;
         unsigned long long activity = 0;
         int district = 0;
-        std::array<const void*, 6> parts{};
-        std::array<const engine::Object*, 10> slots{};
-        std::array<bool, 13> broken{};
-        friend bool operator==(const EnergyInputs&, const EnergyInputs&) = default;
+        engine::Ref<ElectricShieldManager> shield;
+        engine::Ref<LampsManager> lamps;
+        engine::Ref<WaterPompsManager> pomps;
+        engine::Ref<ConditionerManager> cond;
+        engine::Ref<SmellManager> smell;
+        engine::Ref<engine::UILabel> label;
+        std::array<engine::Ref<engine::Object>, 5> lampSlots{};
+        std::array<engine::Ref<engine::Object>, 5> pompSlots{};
+        std::array<bool, 5> lampBroken{};
+        std::array<bool, 5> pompBroken{};
+        std::array<bool, 3> broken{};  // shield, conditioner, ventilation
+        EnergyFigureSet figures;
     };
-    EnergyInputs ReadEnergyInputs() const;
-    std::array<int, 26> EnergyFigures() const;
+    // True when no input and no figure has moved since the last count.
+    bool EnergyUnchanged() const;
+    void KeepEnergyWatch();
     bool energyCounted_ = false;
-    EnergyInputs energyInputs_;
-    std::array<int, 26> energyFigures_{};
+    EnergyWatch energyWatch_;
     std::string energyShown_;
 
 public:

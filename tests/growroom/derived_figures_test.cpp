@@ -2,8 +2,10 @@
 // energy balance and the count of broken markers. Every change of an input shows in the
 // very next step, whichever way it was made.
 #include "equipment_fixture.h"
+#include "growroom/ConditionerManager.h"
 #include "growroom/EnergyBalance.h"
 #include "growroom/RepairManager.h"
+#include "growroom/SmellManager.h"
 #include "growroom/TieredEquipment.h"
 #include "platform/core/world.h"
 
@@ -92,6 +94,49 @@ TEST_F(DerivedFigures, EnergyBalanceFollowsEveryInput) {
     engine::Prefs::DeleteKey(energy::CondKey());
     Steps(1);
     EXPECT_EQ(engine::Prefs::GetInt(energy::CondKey(), -1), 0) << "a missing level key is written again";
+}
+
+TEST_F(DerivedFigures, EnergyBalanceFollowsItsPartsAndTheirBrokenFlags) {
+    const int lampDraw = hub->lampEnergyArr[0];
+    ASSERT_GT(lampDraw, 0);
+    hub->lampsManager.Reset();
+    Steps(1);
+    EXPECT_EQ(hub->lampEnergyArr[0], 0) << "a hub without lamps counts none";
+    hub->lampsManager = lamps;
+    Steps(1);
+    EXPECT_EQ(hub->lampEnergyArr[0], lampDraw) << "the lamps handed back";
+
+    ConditionerManager* cond = hub->conditionerManager.Get();
+    SmellManager* smell = hub->smellManager.Get();
+    ASSERT_NE(cond, nullptr);
+    ASSERT_NE(smell, nullptr);
+    engine::Prefs::SetInt(energy::CondKey(), 7);
+    engine::Prefs::SetInt(energy::VentKey(), 7);
+    Steps(1);
+    const int condDraw = hub->condEnergy, ventDraw = hub->ventEnergy;
+    ASSERT_GT(condDraw, 0);
+    ASSERT_GT(ventDraw, 0);
+    cond->needRepair = true;
+    smell->needRepair = true;
+    Steps(1);
+    EXPECT_EQ(hub->condEnergy, 0) << "a broken conditioner draws nothing";
+    EXPECT_EQ(hub->ventEnergy, 0) << "a broken ventilation draws nothing";
+    cond->needRepair = false;
+    smell->needRepair = false;
+    Steps(1);
+    EXPECT_EQ(hub->condEnergy, condDraw);
+    EXPECT_EQ(hub->ventEnergy, ventDraw);
+
+    engine::UILabel* label = EnergyLabel();
+    const std::string shown = label->text;
+    hub->energyText.Reset();
+    hub->usedEnergy = -1;
+    Steps(1);
+    EXPECT_EQ(label->text, shown) << "a label no longer held is not written";
+    hub->energyText = label;
+    label->text = "x";
+    Steps(1);
+    EXPECT_EQ(label->text, shown) << "the label handed back is written again";
 }
 
 TEST_F(DerivedFigures, BrokenCountFollowsItsMarkers) {
