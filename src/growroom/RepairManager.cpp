@@ -1,5 +1,8 @@
 #include "growroom/RepairManager.h"
 
+#include <cstring>
+#include <type_traits>
+
 #include "growroom/GrowroomRecords.h"
 #include "growroom/InfoClickManager.h"
 #include "growroom/LampsManager.h"
@@ -133,16 +136,12 @@ void RepairManager::AddBroken(engine::Object* marker) {
 }
 
 namespace {
-bool SameHandles(const std::vector<engine::Ref<engine::Object>>& refs,
-                 const std::vector<std::uint64_t>& keys) {
-    if (refs.size() != keys.size()) return false;
-    for (std::size_t i = 0; i < refs.size(); ++i)
-        if (refs[i].Key() != keys[i]) return false;
-    return true;
-}
-void KeepHandles(const std::vector<engine::Ref<engine::Object>>& refs, std::vector<std::uint64_t>& keys) {
-    keys.clear();
-    for (const auto& r : refs) keys.push_back(r.Key());
+// Both lists entry by entry, the handles compared as kept (slot and generation).
+bool SameHandles(const std::vector<engine::Ref<engine::Object>>& a,
+                 const std::vector<engine::Ref<engine::Object>>& b) {
+    static_assert(std::has_unique_object_representations_v<engine::Ref<engine::Object>>);
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
 }
 }  // namespace
 
@@ -157,8 +156,8 @@ int RepairManager::BrokensLenght() {
     for (auto& marker : brokens)
         if (engine::Object* o = marker.Get(); o && o->activeInHierarchy()) activeBrokens.emplace_back(o);
     brokensActivity_ = activity;
-    KeepHandles(brokens, brokensSeen_);
-    KeepHandles(activeBrokens, activeBrokensSeen_);
+    brokensSeen_ = brokens;
+    activeBrokensSeen_ = activeBrokens;
     return static_cast<int>(activeBrokens.size());
 }
 

@@ -10,7 +10,6 @@
 // A repair made elsewhere sets its timer field and calls SaveTimerOf(item) to write the
 // timer's key at once.
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,8 +96,8 @@ private:
     void BreakPot(int n);
     void BreakRoomItem(const std::string& name);
     // What `activeBrokens` was last built from: the world's activity serial and the
-    // handles of both lists, so a step walks the markers again only when one has moved.
+    // handles of both lists as kept, so a step walks the markers again only when one has moved.
     unsigned long long brokensActivity_ = 0;
-    std::vector<std::uint64_t> brokensSeen_;
-    std::vector<std::uint64_t> activeBrokensSeen_;
+    std::vector<engine::Ref<engine::Object>> brokensSeen_;
+    std::vector<engine::Ref<engine::Object>> activeBrokensSeen_;
 };
