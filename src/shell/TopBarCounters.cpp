@@ -36,17 +36,17 @@ void ShowNumber(engine::UILabel* label, ShownNumber& shown, int value, MakeText 
 
 void ShowLevelSafeCash(engine::UILabel* levelLbl, engine::Object* safeIcon, engine::UILabel* safeLbl,
                        engine::UILabel* cashLbl) {
-    // Read every step by the top bars: kept keys skip the lookup.
-    static const engine::PrefKey kLevel("Level"), kSafeLevel("SafeLevel"), kCash("Cash");
-    static ShownNumber level, safeShown, cash;
-    ShowNumber(levelLbl, level, Prefs::GetInt(kLevel, 0), [](int n) { return std::to_string(n); });
-    const int safe = Prefs::GetInt(kSafeLevel, 0);
+    // Read every step by the top bars: each is read again only after the store changed.
+    static StoredInt level("Level"), safeLevel("SafeLevel"), cash("Cash");
+    static ShownNumber levelShown, safeShown, cashShown;
+    ShowNumber(levelLbl, levelShown, level.Get(), [](int n) { return std::to_string(n); });
+    const int safe = safeLevel.Get();
     if (safe > 0) {
         if (safeIcon) engine::UiShow(safeIcon);
         ShowNumber(safeLbl, safeShown, safe, [](int n) { return "Safe " + std::to_string(n); });
     }
-    if (Prefs::GetInt(kCash, 0) < 0) Prefs::SetInt(kCash, 0);
-    ShowNumber(cashLbl, cash, Prefs::GetInt(kCash, 0), CashText);
+    if (cash.Get() < 0) Prefs::SetInt(cash.key(), 0);
+    ShowNumber(cashLbl, cashShown, cash.Get(), CashText);
 }
 
 }  // namespace topbar

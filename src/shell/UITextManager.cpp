@@ -29,19 +29,19 @@ void UITextManager::OnFixedStep() {
 
     engine::Object* police = Police.Get();
     if (!police || !police->activeInHierarchy()) return;
-    // Read every step: kept keys skip the lookup.
-    static const engine::PrefKey kTutorCopComplete("TutorCopComplete"), kCopsInterest("CopsInterest"),
-        kPoliceTutorialShown("PoliceTutorialShown");
-    if (!Prefs::HasKey(kTutorCopComplete))
+    // Read every step: each is read again only after the store changed.
+    static topbar::StoredInt tutorCopComplete("TutorCopComplete"), copsInterestKey("CopsInterest"),
+        policeTutorialShown("PoliceTutorialShown");
+    if (!tutorCopComplete.Has())
         if (TutorialController* tutor = tutorialController.Get()) tutor->TutorCopStep();
 
-    copsInterest = Prefs::GetInt(kCopsInterest, 0);
+    copsInterest = copsInterestKey.Get();
     engine::UISprite* fill = fillAreaPoliceSprite.Get();
     if (fill) {
         fill->SetFillAmount(static_cast<float>(copsInterest) / 20.0f);
         fill->color = PoliceColor(copsInterest);
     }
-    if (copsInterest <= 7 && Prefs::GetInt(kPoliceTutorialShown, 0) == 0) {
+    if (copsInterest <= 7 && policeTutorialShown.Get() == 0) {
         Globals::brokenPotAndPoliceStage = 14;
         TutorialManager::guideStageChange = true;
     }

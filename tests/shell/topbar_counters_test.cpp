@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "bakery/CustomersCtrl.h"
 #include "growroom/PotInfo.h"
@@ -97,6 +99,45 @@ TEST_F(TopBarGrowTest, ShowsTheStoreAndWritesNegativeCashBackAsZero) {
     Steps(3);
     EXPECT_EQ(Pref("Cash"), -1);
     engine::Time::SetTimeScale(1);
+}
+
+TEST_F(TopBarGrowTest, NumbersFollowEveryChangeOfTheStoreAndOfTheirLabels) {
+    Prefs::SetInt("TutorCopComplete", 1);
+    Prefs::SetInt("Level", 4);
+    Steps(1);
+    ASSERT_EQ(texts->Level->text, "4");
+    const std::pair<std::function<void()>, const char*> changes[] = {
+        {[] { Prefs::SetInt("Level", 6); }, "6"},
+        {[] { Prefs::SetFloat("Level", 9.5f); }, "0"},  // another type reads as the default
+        {[] { Prefs::SetInt("Level", 7); }, "7"},
+        {[] { Prefs::DeleteKey("Level"); }, "0"},
+        {[] { Prefs::SetInt("Level", 8); }, "8"},
+        {[this] { texts->Level->text = "x"; }, "8"},  // a text written from outside
+        {[] { Prefs::DeleteAll(); }, "0"},
+    };
+    for (const auto& [change, text] : changes) {
+        change();
+        Steps(1);
+        EXPECT_EQ(texts->Level->text, text);
+    }
+    Prefs::SetInt("CopsInterest", 10);
+    Steps(1);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 0.5f);
+    Prefs::SetInt("Cash", -4);
+    Steps(1);
+    EXPECT_EQ(Pref("Cash"), 0);
+    Prefs::SetInt("Cash", -6);
+    Steps(1);
+    EXPECT_EQ(Pref("Cash"), 0) << "a negative cash written again is corrected again";
+
+    topbar::StoredInt probe("Probe");
+    EXPECT_FALSE(probe.Has());
+    Prefs::SetInt("Probe", 3);
+    EXPECT_TRUE(probe.Has());
+    EXPECT_EQ(probe.Get(), 3);
+    Prefs::DeleteKey("Probe");
+    EXPECT_FALSE(probe.Has());
+    EXPECT_EQ(probe.Get(), 0);
 }
 
 TEST_F(TopBarGrowTest, LowInterestRaisesTheOverlaysPoliceTipOnlyWhileTheBarIsShown) {
