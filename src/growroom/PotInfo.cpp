@@ -76,6 +76,15 @@ const std::vector<std::string>* PotInfo::SpriteListOf(int strain) const {
 }
 
 void PotInfo::OnFixedStep() {
+    // An empty pot with its plant already hidden and no breakdown to show: the step would
+    // change nothing.
+    if (!Globals::takeAllWeeds && WeedGrowth == 0 && !(broken && !Globals::whaitForTalk) &&
+        WeedType == growroom::kNoStrain && plantHidden_.Holds({weedImage.Key()}))
+        return;
+    Step();
+}
+
+void PotInfo::Step() {
     if (engine::Time::timeScale() == 0) return;
     if (Globals::takeAllWeeds) {
         WeedGrowth = 0;
@@ -98,6 +107,10 @@ void PotInfo::OnFixedStep() {
     if (broken && WeedType == growroom::kNoStrain && !Globals::whaitForTalk) {
         broken = false;
         Show(brokenPotGO);
+    }
+    if (WeedType == growroom::kNoStrain && WeedGrowth == 0) {
+        engine::SpriteRenderer* image = weedImage.Get();
+        plantHidden_.Remember({weedImage.Key()}, {image ? image->gameObject() : nullptr});
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "growroom/GrowroomRecords.h"
+#include "growroom/HiddenSeen.h"
 #include "platform/core/object.h"
 
 namespace engine {
@@ -76,6 +77,10 @@ public:
     static void Register();
 
 private:
+    // The step of a pot that has something to show or change.
+    void Step();
+    // The plant picture of an empty pot, seen hidden.
+    growroom::HiddenSeen<1> plantHidden_;
     // The stage last reported as having no sprite, so the log says it once.
     int missingSpriteStage_ = -1;
     // The boost keys read every step, built again only when PotName or the district changes.

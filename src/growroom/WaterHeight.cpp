@@ -1,6 +1,8 @@
 #include "growroom/WaterHeight.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "growroom/GrowroomRecords.h"
 #include "growroom/InfoClickManager.h"
@@ -102,8 +104,14 @@ void WaterHeight::OnFixedStep() {
         GetMyLampLvl();
         nextLampLvlCountTime = engine::Time::fixedTime() + delayLampLvlCount;
     }
-    if (engine::Time::timeScale() == 0) return;
     PotInfo* pot = myPotInfo.Get();
+    // A dry, empty pot whose pictures are already hidden: the step would change nothing.
+    if (pot && IsIdle(*pot)) return;
+    Step(pot);
+}
+
+void WaterHeight::Step(PotInfo* pot) {
+    if (engine::Time::timeScale() == 0) return;
     if (!pot) return;
 
     // 1. The water picture.
@@ -169,6 +177,24 @@ void WaterHeight::OnFixedStep() {
         CancelCalls("Drain");
         Watering = 0;
     }
+    if (water == 0 && pot->WeedGrowth == 0)
+        idlePictures_.Remember(IdlePictureKeys(), {WaterUp.Get(), WaterDown.Get(), Snippers.Get()});
+}
+
+growroom::HiddenSeen<3>::Keys WaterHeight::IdlePictureKeys() const {
+    return {WaterUp.Key(), WaterDown.Key(), Snippers.Key()};
+}
+
+// Every statement of the step is then a no-op: no water (+0, so even a raid's reset changes no
+// bit) to show, drain or save, no plant to grow or ripen, the stage latch and the drain flags
+// already clear, the bar already at that level.
+bool WaterHeight::IsIdle(const PotInfo& pot) const {
+    if (std::bit_cast<std::uint32_t>(water) != 0 || pot.WeedGrowth != 0 || FullyGrown != 0 ||
+        GrowOneStage != 0 || !(growth < kStageThreshold) || Watering == 1 || cancelDrain)
+        return false;
+    if (engine::Object* bar = WaterLevel.Get())
+        if (std::bit_cast<std::uint32_t>(bar->localScale.y) != 0) return false;
+    return idlePictures_.Holds(IdlePictureKeys());
 }
 
 void WaterHeight::Drain() {

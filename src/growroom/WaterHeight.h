@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "growroom/HiddenSeen.h"
 #include "platform/core/object.h"
 #include "platform/save/prefs.h"
 
@@ -71,6 +72,12 @@ private:
     void Save(const char* logPrefix);
     // The pot's saved-water key, read every step (built once at scene start).
     engine::PrefKey waterKey_;
+    // The pictures an idle pot keeps hidden (the water's two and the scissors).
+    growroom::HiddenSeen<3> idlePictures_;
+    growroom::HiddenSeen<3>::Keys IdlePictureKeys() const;
+    bool IsIdle(const PotInfo& pot) const;
+    // The step of a pot that is not idle.
+    void Step(PotInfo* pot);
     std::string PotName() const;
     std::string PotObjectName() const;
 };

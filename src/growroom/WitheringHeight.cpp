@@ -27,7 +27,18 @@ void WitheringHeight::OnStart() {
     if (PotInfo* pot = Pot()) {
         withering = Prefs::GetFloat(PotKey(potkey::kWitheringAmount, pot->PotName), 0);
         witheringFlagKey_ = PotKey(potkey::kIsWithering, pot->PotName);
+        flagSerial_ = 0;
     }
+}
+
+int WitheringHeight::WitheringFlag() {
+    // The serial is read before the key, so a write made after the read moves it on.
+    const unsigned long long serial = Prefs::ChangeSerial();
+    if (serial != flagSerial_) {
+        flag_ = witheringFlagKey_.empty() ? 0 : Prefs::GetInt(witheringFlagKey_, 0);
+        flagSerial_ = serial;
+    }
+    return flag_;
 }
 
 void WitheringHeight::StartDrainDown() {
@@ -35,14 +46,23 @@ void WitheringHeight::StartDrainDown() {
 }
 
 void WitheringHeight::OnFrame() {
-    const int k = witheringFlagKey_.empty() ? 0 : Prefs::GetInt(witheringFlagKey_, 0);
+    const int k = WitheringFlag();
     const int s = Globals::TutorialStage;
-    engine::Object* bar = WitheringLevel.Get();
     const bool inUse = (k == 1 && s > 7) || s == 11 || s == 12 || s == 13;
     if (!inUse) {
-        if (bar && bar->activeSelf()) engine::UiHide(bar);
+        if (!barHidden_.Holds({WitheringLevel.Key()})) HideBar();
         return;
     }
+    FrameInUse(s);
+}
+
+void WitheringHeight::HideBar() {
+    if (engine::Object* bar = WitheringLevel.Get(); bar && bar->activeSelf()) engine::UiHide(bar);
+    barHidden_.Remember({WitheringLevel.Key()}, {WitheringLevel.Get()});
+}
+
+void WitheringHeight::FrameInUse(int s) {
+    engine::Object* bar = WitheringLevel.Get();
     if (bar) {
         if (s != 14 && s != 15 && !bar->activeSelf()) engine::UiShow(bar);
         bar->localScale.y = withering;
