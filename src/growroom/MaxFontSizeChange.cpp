@@ -9,9 +9,15 @@ void MaxFontSizeChange::OnStart() {
 }
 
 void MaxFontSizeChange::OnFrame() {
-    // Read every frame: a kept key skips the lookup.
+    // Without unlimited water nothing is done, until the store changes. The serial is read
+    // before the key, so a write made after the read moves it on.
+    const unsigned long long serial = engine::Prefs::ChangeSerial();
+    if (serial == notUnlimitedSerial_) return;
     static const engine::PrefKey kUnlimitedBottles("UnlimitedBottles");
-    if (engine::Prefs::GetInt(kUnlimitedBottles, 0) != 1) return;
+    if (engine::Prefs::GetInt(kUnlimitedBottles, 0) != 1) {
+        notUnlimitedSerial_ = serial;
+        return;
+    }
     if (engine::UILabel* t = infinity.Get()) t->gameObject()->SetActive(true);
     if (engine::Prefs::GetInt("Bottles", 0) < kBottlesFloor) engine::Prefs::SetInt("Bottles", kBottlesTopUp);
 }

@@ -20,4 +20,8 @@ public:
     void OnFrame() override;
 
     static void Register();
+
+private:
+    // The store's change serial when "UnlimitedBottles" was last read as not owned (0: none).
+    unsigned long long notUnlimitedSerial_ = 0;
 };

@@ -1,6 +1,7 @@
 // An empty, dry pot skips its step once its pictures are seen hidden; these check that each
 // skip ends on every change it depends on: a picture shown from outside (also under a hidden
 // parent), a handle pointed elsewhere, watering, planting, a breakdown, the store's keys.
+#include "growroom/MaxFontSizeChange.h"
 #include "growroom/WitheringHeight.h"
 #include "growroom_fixture.h"
 #include "platform/core/world.h"
@@ -119,6 +120,21 @@ TEST_F(PotsIdle, TheWitheringBarFollowsItsKeyAndIsHiddenAgainWhenShownFromOutsid
     Prefs::SetInt(growroom::PotKey("isWithering", Pot(1)->PotName), 0);
     Frames(1);
     EXPECT_FALSE(bar->activeSelf());
+}
+
+TEST_F(PotsIdle, UnlimitedWaterIsSeenOnceTheStoreHoldsIt) {
+    auto* mark = engine::World::FindObjectOfType<MaxFontSizeChange>();
+    ASSERT_NE(mark, nullptr);
+    engine::Object* infinity = mark->infinity->gameObject();
+    Frames(3);
+    EXPECT_FALSE(infinity->activeSelf());
+    Prefs::SetInt("Bottles", 5);
+    Frames(1);
+    EXPECT_EQ(Prefs::GetInt("Bottles"), 5);
+    Prefs::SetInt("UnlimitedBottles", 1);
+    Frames(1);
+    EXPECT_TRUE(infinity->activeSelf());
+    EXPECT_EQ(Prefs::GetInt("Bottles"), MaxFontSizeChange::kBottlesTopUp);
 }
 
 }  // namespace
