@@ -45,5 +45,8 @@ public:
     static void Register();
 
 protected:
-    bool ShopShown() const { return shop && shop->activeInHierarchy(); }
+    bool ShopShown() const {
+        engine::Object* o = shop.Get();
+        return o && o->activeInHierarchy();
+    }
 };

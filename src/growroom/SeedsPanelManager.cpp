@@ -49,7 +49,7 @@ int SeedsPanelManager::GetMaxPotsType() const {
 }
 
 void SeedsPanelManager::OnFixedStep() {
-    if (!newShopSceneGO || !newShopSceneGO->activeInHierarchy()) {
+    if (engine::Object* shopGO = newShopSceneGO.Get(); !shopGO || !shopGO->activeInHierarchy()) {
         isLblsUpdated = false;
         return;
     }
@@ -66,7 +66,7 @@ void SeedsPanelManager::OnFixedStep() {
 }
 
 void SeedsPanelManager::UpdateNames() {
-    if (!newShopSceneGO || !newShopSceneGO->activeInHierarchy()) {
+    if (engine::Object* shopGO = newShopSceneGO.Get(); !shopGO || !shopGO->activeInHierarchy()) {
         isLblsUpdated = false;
         return;
     }

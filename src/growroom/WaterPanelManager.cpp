@@ -47,7 +47,7 @@ void WaterPanelManager::Message(const engine::Ref<engine::UILabel>& priceLabel) 
 }
 
 void WaterPanelManager::OnFixedStep() {
-    if (!Shop || !Shop->activeInHierarchy()) {
+    if (engine::Object* shop = Shop.Get(); !shop || !shop->activeInHierarchy()) {
         isLblsUpdated = false;
         return;
     }
