@@ -76,13 +76,6 @@ struct State {
     std::string requestedScene;
     std::shared_ptr<LoadOperation> asyncOp;
 
-    // Time.
-    double time = 0, unscaledTime = 0, delta = 0, unscaledDelta = 0;
-    long long fixedSteps = 0;
-    long long frame = 0;
-    float timeScale = 1;
-    bool inFixed = false;
-
     // Scheduler.
     std::vector<std::unique_ptr<TimedCall>> calls;
     std::uint64_t nextCallId = 1;
@@ -93,7 +86,8 @@ struct State {
     std::uint64_t parkSeq = 0;
 };
 
-State& S() {
+// Inlined: every phase and most calls of the scheduler start here.
+[[gnu::always_inline]] inline State& S() {
     static State s;
     return s;
 }
@@ -115,8 +109,12 @@ void ListAdd(CallbackList& l, Behaviour* c) {
 template <class Fn>
 void ListWalk(CallbackList& l, Fn fn) {
     ++l.walking;
-    for (std::size_t i = 0; i < l.items.size(); ++i)
-        if (Behaviour* c = l.items[i]) fn(c);
+    // While any walk is under way the items neither move nor grow (additions wait in
+    // `added`, frees only blank their entry), so the bounds are read once.
+    Behaviour* const* items = l.items.data();
+    const std::size_t n = l.items.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (Behaviour* c = items[i]) fn(c);
     if (--l.walking > 0) return;
     if (l.blanks) {
         l.items.erase(std::remove(l.items.begin(), l.items.end(), nullptr), l.items.end());
@@ -231,7 +229,7 @@ void ResumeWhere(Pred due) {
 }
 
 void RunFixedWaits() {
-    long long step = S().fixedSteps;
+    long long step = detail::clocks.fixedSteps;
     ResumeWhere([step](const RoutineRec& r) { return r.kind == WaitKind::FixedStep && r.parkFixed < step; });
 }
 
@@ -240,13 +238,13 @@ void RunFrameWaits() {
     ResumeWhere([&s](const RoutineRec& r) {
         switch (r.kind) {
             case WaitKind::Seconds:
-                return s.timeScale != 0 && s.time + kTimeEps >= r.wake;
+                return detail::clocks.timeScale != 0 && detail::clocks.time + kTimeEps >= r.wake;
             case WaitKind::Unscaled:
-                return s.unscaledTime + kTimeEps >= r.wake;
+                return detail::clocks.unscaledTime + kTimeEps >= r.wake;
             case WaitKind::Frame:
-                return r.parkFrame < s.frame;
+                return r.parkFrame < detail::clocks.frame;
             case WaitKind::Until:
-                return r.parkFrame < s.frame && r.until && r.until();
+                return r.parkFrame < detail::clocks.frame && r.until && r.until();
             case WaitKind::Load:
                 return r.load && r.load->isDone;
             default:
@@ -267,8 +265,8 @@ void RunEndOfFrameWaits() {
 
 void RunTimedCalls() {
     auto& s = S();
-    if (s.timeScale == 0) return;
-    double now = s.time;
+    if (detail::clocks.timeScale == 0) return;
+    double now = detail::clocks.time;
     auto later = [](TimedCall* a, TimedCall* b) {
         return a->next != b->next ? a->next > b->next : a->id > b->id;
     };
@@ -313,38 +311,8 @@ void RunTimedCalls() {
 
 // ---- Time ------------------------------------------------------------------------
 
-float Time::deltaTime() {
-    return S().inFixed ? static_cast<float>(kFixedDelta) : static_cast<float>(S().delta);
-}
-float Time::unscaledDeltaTime() {
-    return static_cast<float>(S().unscaledDelta);
-}
-float Time::time() {
-    return S().inFixed ? fixedTime() : static_cast<float>(S().time);
-}
-float Time::fixedTime() {
-    return static_cast<float>(S().fixedSteps * kFixedDelta);
-}
-float Time::unscaledTime() {
-    return static_cast<float>(S().unscaledTime);
-}
-float Time::timeScale() {
-    return S().timeScale;
-}
 void Time::SetTimeScale(float scale) {
-    S().timeScale = scale < 0 ? 0 : scale;
-}
-long long Time::frameCount() {
-    return S().frame;
-}
-bool Time::InFixedStep() {
-    return S().inFixed;
-}
-double Time::TimeD() {
-    return S().time;
-}
-double Time::UnscaledTimeD() {
-    return S().unscaledTime;
+    detail::clocks.timeScale = scale < 0 ? 0 : scale;
 }
 
 // ---- routines API ------------------------------------------------------------------
@@ -360,13 +328,13 @@ void Park(std::coroutine_handle<> h, WaitKind kind, double seconds, std::functio
     RoutineRec* rec = s.runningStack.back();
     (void)h;
     rec->kind = kind;
-    rec->parkFrame = s.frame;
-    rec->parkFixed = s.fixedSteps;
+    rec->parkFrame = detail::clocks.frame;
+    rec->parkFixed = detail::clocks.fixedSteps;
     rec->parkSeq = ++s.parkSeq;
     rec->until = std::move(until);
     rec->load = std::move(load);
-    if (kind == WaitKind::Seconds) rec->wake = s.time + seconds;
-    if (kind == WaitKind::Unscaled) rec->wake = s.unscaledTime + seconds;
+    if (kind == WaitKind::Seconds) rec->wake = detail::clocks.time + seconds;
+    if (kind == WaitKind::Unscaled) rec->wake = detail::clocks.unscaledTime + seconds;
 }
 }  // namespace detail
 
@@ -414,8 +382,9 @@ bool Behaviour::IsRunning(RoutineId id) const {
 void Behaviour::CallLater(std::string_view method, double delay, std::function<void()> fn) {
     if (dead_) return;
     auto& s = S();
-    s.calls.push_back(std::make_unique<TimedCall>(TimedCall{
-        s.nextCallId++, this, std::string(method), s.time + std::max(0.0, delay), -1.0, std::move(fn)}));
+    s.calls.push_back(std::make_unique<TimedCall>(TimedCall{s.nextCallId++, this, std::string(method),
+                                                            detail::clocks.time + std::max(0.0, delay), -1.0,
+                                                            std::move(fn)}));
 }
 
 void Behaviour::CallRepeating(std::string_view method, double delay, double interval,
@@ -424,7 +393,7 @@ void Behaviour::CallRepeating(std::string_view method, double delay, double inte
     auto& s = S();
     // An interval of 0 would fire without end; such a call fires once per timed-call phase.
     s.calls.push_back(std::make_unique<TimedCall>(TimedCall{s.nextCallId++, this, std::string(method),
-                                                            s.time + std::max(0.0, delay),
+                                                            detail::clocks.time + std::max(0.0, delay),
                                                             interval > 0 ? interval : 0.0, std::move(fn)}));
 }
 
@@ -1118,21 +1087,22 @@ void World::Frame(double realDelta) {
     }
     if (!(realDelta >= 0)) realDelta = 0;  // also NaN
     ++s.frameDepth;
-    ++s.frame;
-    s.unscaledDelta = realDelta;
-    s.unscaledTime += realDelta;
-    s.delta = std::min(realDelta * s.timeScale, Time::kMaxDelta);
-    s.time += s.delta;
+    auto& clk = detail::clocks;
+    ++clk.frame;
+    clk.unscaledDelta = realDelta;
+    clk.unscaledTime += realDelta;
+    clk.delta = std::min(realDelta * clk.timeScale, Time::kMaxDelta);
+    clk.time += clk.delta;
 
     RunSystems(Phase::InputRead);
 
-    while (static_cast<double>(s.fixedSteps + 1) * Time::kFixedDelta <= s.time + kTimeEps) {
-        ++s.fixedSteps;
-        s.inFixed = true;
+    while (static_cast<double>(clk.fixedSteps + 1) * Time::kFixedDelta <= clk.time + kTimeEps) {
+        ++clk.fixedSteps;
+        clk.inFixed = true;
         LifecycleAccess::FlushStarts();
         LifecycleAccess::ForEachLive(s.fixedList, [](Behaviour* c) { c->OnFixedStep(); });
         RunFixedWaits();
-        s.inFixed = false;
+        clk.inFixed = false;
     }
 
     RunSystems(Phase::InputDispatch);
@@ -1158,8 +1128,8 @@ void World::Frame(double realDelta) {
 }
 
 void World::RunToFixedStep(double fps) {
-    long long before = S().fixedSteps;
-    for (int i = 0; i < 600 && S().fixedSteps == before; ++i) Frame(1.0 / fps);
+    long long before = detail::clocks.fixedSteps;
+    for (int i = 0; i < 600 && detail::clocks.fixedSteps == before; ++i) Frame(1.0 / fps);
 }
 
 void World::SendAppPause(bool paused) {
@@ -1193,10 +1163,7 @@ void World::Reset() {
     s.activeScene.clear();
     s.requestedScene.clear();
     s.asyncOp.reset();
-    s.time = s.unscaledTime = s.delta = s.unscaledDelta = 0;
-    s.fixedSteps = 0;
-    s.frame = 0;
-    s.timeScale = 1;
+    detail::clocks = detail::Clocks{};
     RunSystems(Phase::Reset);
 }
 

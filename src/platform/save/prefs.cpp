@@ -131,7 +131,7 @@ std::array<FoundSlot, kFoundSlots> g_found;
 
 // Counts the changes of which keys exist (adds, erases, a new map); a PrefKey's remembered
 // entry holds while this has not moved. Starts at 1: a PrefKey's 0 means never looked up.
-unsigned long long g_shape = 1;
+unsigned long long& g_shape = detail::prefsShape;
 // Counts every change of what the store holds: a value written, a key added or erased, a
 // new map. Whoever derives figures from stored values recomputes them when this moves.
 unsigned long long g_changes = 1;
@@ -662,10 +662,13 @@ bool Reattach(State& s) {
     return false;
 }
 
-KeyMap::value_type* FindKept(const PrefKey& key, void*& entry, unsigned long long& shape) {
+KeyMap::value_type* FindKept(const PrefKey& key, void*& entry, const PrefValue*& value,
+                             unsigned long long& shape) {
     if (shape != g_shape) {
         auto it = S().map.find(std::string_view(key));
-        entry = it == S().map.end() ? nullptr : &*it;
+        KeyMap::value_type* found = it == S().map.end() ? nullptr : &*it;
+        entry = found;
+        value = found ? &found->second.value : nullptr;
         shape = g_shape;
     }
     return static_cast<KeyMap::value_type*>(entry);
@@ -673,36 +676,23 @@ KeyMap::value_type* FindKept(const PrefKey& key, void*& entry, unsigned long lon
 
 }  // namespace
 
-int Prefs::GetInt(const PrefKey& key, int def) {
-    const KeyMap::value_type* e = FindKept(key, key.entry_, key.shape_);
-    if (e == nullptr) return def;
-    const int* v = std::get_if<int>(&e->second.value);
-    return v != nullptr ? *v : def;
-}
-
-float Prefs::GetFloat(const PrefKey& key, float def) {
-    const KeyMap::value_type* e = FindKept(key, key.entry_, key.shape_);
-    if (e == nullptr) return def;
-    const float* v = std::get_if<float>(&e->second.value);
-    return v != nullptr ? *v : def;
+const PrefValue* Prefs::FindKeptAgain(const PrefKey& key) {
+    FindKept(key, key.entry_, key.value_, key.shape_);
+    return key.value_;
 }
 
 std::string Prefs::GetString(const PrefKey& key, std::string_view def) {
-    const KeyMap::value_type* e = FindKept(key, key.entry_, key.shape_);
+    const KeyMap::value_type* e = FindKept(key, key.entry_, key.value_, key.shape_);
     if (e != nullptr) {
         if (const std::string* v = std::get_if<std::string>(&e->second.value)) return *v;
     }
     return std::string(def);
 }
 
-bool Prefs::HasKey(const PrefKey& key) {
-    return FindKept(key, key.entry_, key.shape_) != nullptr;
-}
-
 // A write through a kept key that changes an existing int or float in place skips the
 // lookup; anything else (a new key, a change of type) goes the usual way.
 void Prefs::SetInt(const PrefKey& key, int value) {
-    KeyMap::value_type* e = FindKept(key, key.entry_, key.shape_);
+    KeyMap::value_type* e = FindKept(key, key.entry_, key.value_, key.shape_);
     if (e != nullptr && std::holds_alternative<int>(e->second.value)) {
         if (std::get<int>(e->second.value) == value) return;
         e->second.value = value;
@@ -713,7 +703,7 @@ void Prefs::SetInt(const PrefKey& key, int value) {
 }
 
 void Prefs::SetFloat(const PrefKey& key, float value) {
-    KeyMap::value_type* e = FindKept(key, key.entry_, key.shape_);
+    KeyMap::value_type* e = FindKept(key, key.entry_, key.value_, key.shape_);
     if (e != nullptr && std::holds_alternative<float>(e->second.value)) {
         if (SameValue(e->second.value, value)) return;
         e->second.value = value;

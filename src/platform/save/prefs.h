@@ -22,6 +22,15 @@ namespace engine {
 
 enum class PrefType { Int, Float, String };
 
+// Index order matches PrefType.
+using PrefValue = std::variant<int, float, std::string>;
+
+namespace detail {
+// Counts the changes of which keys exist in the store (adds, erases, a new map). A kept
+// key's remembered entry holds while this has not moved; 0 is never its value.
+inline constinit unsigned long long prefsShape = 1;
+}  // namespace detail
+
 // A key kept built by a caller that reads it again and again (every fixed step, say). It
 // remembers where its entry lives in the store and finds it again without hashing or
 // comparing text, as long as no key has been added or removed since; otherwise the next
@@ -52,12 +61,10 @@ public:
 private:
     friend class Prefs;
     std::string key_;
-    mutable void* entry_ = nullptr;         // the store's entry (null: not in the store)
-    mutable unsigned long long shape_ = 0;  // the store's shape when entry_ was found; 0: never
+    mutable void* entry_ = nullptr;             // the store's entry (null: not in the store)
+    mutable const PrefValue* value_ = nullptr;  // that entry's value
+    mutable unsigned long long shape_ = 0;      // the store's shape when entry_ was found; 0: never
 };
-
-// Index order matches PrefType.
-using PrefValue = std::variant<int, float, std::string>;
 
 class Prefs {
 public:
@@ -73,12 +80,19 @@ public:
 
     static bool HasKey(std::string_view key);
     // The same reads and writes through a kept key.
-    static int GetInt(const PrefKey& key, int def = 0);
-    static float GetFloat(const PrefKey& key, float def = 0.0f);
+    // The reads are inline: while no key has been added or removed, they cost a compare.
+    static int GetInt(const PrefKey& key, int def = 0) {
+        const int* v = std::get_if<int>(KeptValue(key));
+        return v != nullptr ? *v : def;
+    }
+    static float GetFloat(const PrefKey& key, float def = 0.0f) {
+        const float* v = std::get_if<float>(KeptValue(key));
+        return v != nullptr ? *v : def;
+    }
     static std::string GetString(const PrefKey& key, std::string_view def = "");
     static void SetInt(const PrefKey& key, int value);
     static void SetFloat(const PrefKey& key, float value);
-    static bool HasKey(const PrefKey& key);
+    static bool HasKey(const PrefKey& key) { return KeptValue(key) != nullptr; }
     static std::optional<PrefType> TypeOf(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
@@ -147,6 +161,14 @@ public:
     // Tests: forget every key, the trouble and the fault, and detach from the database
     // without saving.
     static void ResetForTests();
+
+private:
+    // The value a kept key names (null: not in the store), found again after a change of
+    // which keys exist.
+    static const PrefValue* KeptValue(const PrefKey& key) {
+        return key.shape_ == detail::prefsShape ? key.value_ : FindKeptAgain(key);
+    }
+    static const PrefValue* FindKeptAgain(const PrefKey& key);
 };
 
 }  // namespace engine
