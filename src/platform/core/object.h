@@ -164,6 +164,9 @@ private:
     bool dead_ = false;
     bool finished_ = false;  // disabled and destroyed callbacks delivered
     bool pendingStart_ = false;
+    // Started, alive and on an active object: what the phases call. Kept as one flag so a
+    // phase's walk reads the component alone, not its object too.
+    bool runnable_ = false;
     std::uint8_t callbacks_ = 0xff;  // detail::CallbackBit of what the class overrides
 };
 

@@ -493,6 +493,7 @@ struct LifecycleAccess {
             c->pendingStart_ = false;
             if (!c->owner_->activeInHierarchy_) continue;
             c->started_ = true;
+            c->runnable_ = true;
             if (c->callbacks_ & detail::kOnFixedStep) ListAdd(s.fixedList, c);
             if (c->callbacks_ & detail::kOnFrame) ListAdd(s.frameList, c);
             if (c->callbacks_ & detail::kOnLateFrame) ListAdd(s.lateList, c);
@@ -505,7 +506,7 @@ struct LifecycleAccess {
     template <class Fn>
     static void ForEachLive(CallbackList& l, Fn fn) {
         ListWalk(l, [&fn](Behaviour* c) {
-            if (c->started_ && !c->dead_ && c->owner_->activeInHierarchy_) fn(c);
+            if (c->runnable_) fn(c);
         });
     }
 
@@ -578,6 +579,7 @@ struct LifecycleAccess {
         }
         bool created = c->created_;
         c->dead_ = true;
+        c->runnable_ = false;
         c->finished_ = true;
         if (created) c->OnDestroy();
         StopAllOf(c);  // a routine started by OnDisable or OnDestroy
@@ -606,6 +608,7 @@ struct LifecycleAccess {
         StopAllOf(c);
         CancelAllCallsOf(c);
         c->dead_ = true;  // no callbacks, calls, routines or handlers from now on
+        c->runnable_ = false;
         S().pendingRemoved.push_back(c);
     }
 
@@ -759,6 +762,7 @@ void Object::RecomputeActive(bool parentActive, std::vector<Object*>& turnedOn,
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
         ++S().activitySerial;
+        for (auto& c : components_) c->runnable_ = now && c->started_ && !c->dead_;
         (now ? turnedOn : turnedOff).push_back(this);
     }
     for (Object* c : children_) c->RecomputeActive(now, turnedOn, turnedOff);
