@@ -79,7 +79,7 @@ void PotInfo::OnFixedStep() {
     // An empty pot with its plant already hidden and no breakdown to show: the step would
     // change nothing.
     if (!Globals::takeAllWeeds && WeedGrowth == 0 && !(broken && !Globals::whaitForTalk) &&
-        WeedType == growroom::kNoStrain && plantHidden_.Holds({weedImage.Key()}))
+        WeedType == growroom::kNoStrain && PlantHidden())
         return;
     Step();
 }
@@ -108,10 +108,12 @@ void PotInfo::Step() {
         broken = false;
         Show(brokenPotGO);
     }
-    if (WeedType == growroom::kNoStrain && WeedGrowth == 0) {
-        engine::SpriteRenderer* image = weedImage.Get();
-        plantHidden_.Remember({weedImage.Key()}, {image ? image->gameObject() : nullptr});
-    }
+}
+
+bool PotInfo::PlantHidden() const {
+    engine::SpriteRenderer* image = weedImage.Get();
+    engine::Object* plant = image ? image->gameObject() : nullptr;
+    return !plant || !plant->activeSelf();
 }
 
 void PotInfo::BoostCheck() {

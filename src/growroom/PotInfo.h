@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "growroom/GrowroomRecords.h"
-#include "growroom/HiddenSeen.h"
 #include "platform/core/object.h"
 
 namespace engine {
@@ -79,8 +78,8 @@ public:
 private:
     // The step of a pot that has something to show or change.
     void Step();
-    // The plant picture of an empty pot, seen hidden.
-    growroom::HiddenSeen<1> plantHidden_;
+    // No plant picture is shown (or there is none).
+    bool PlantHidden() const;
     // The stage last reported as having no sprite, so the log says it once.
     int missingSpriteStage_ = -1;
     // The boost keys read every step, built again only when PotName or the district changes.

@@ -50,15 +50,10 @@ void WitheringHeight::OnFrame() {
     const int s = Globals::TutorialStage;
     const bool inUse = (k == 1 && s > 7) || s == 11 || s == 12 || s == 13;
     if (!inUse) {
-        if (!barHidden_.Holds({WitheringLevel.Key()})) HideBar();
+        if (engine::Object* bar = WitheringLevel.Get(); bar && bar->activeSelf()) engine::UiHide(bar);
         return;
     }
     FrameInUse(s);
-}
-
-void WitheringHeight::HideBar() {
-    if (engine::Object* bar = WitheringLevel.Get(); bar && bar->activeSelf()) engine::UiHide(bar);
-    barHidden_.Remember({WitheringLevel.Key()}, {WitheringLevel.Get()});
 }
 
 void WitheringHeight::FrameInUse(int s) {

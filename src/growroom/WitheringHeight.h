@@ -3,7 +3,6 @@
 // and drains to 0.2; no rule of play raises the pot's "isWithering" key, so no plant dies.
 #include <string>
 
-#include "growroom/HiddenSeen.h"
 #include "platform/core/object.h"
 #include "platform/save/prefs.h"
 
@@ -37,16 +36,13 @@ private:
     void StartDrainDown();
     // The pot's "isWithering" value, read again only when the store has changed.
     int WitheringFlag();
-    // The bar hidden while it is not in use, and its frame while it is (tutorial stage s).
-    void HideBar();
+    // The frame of the bar in use at tutorial stage s.
     void FrameInUse(int s);
     // The pot's "isWithering" key (built once at scene start) and its value as last read,
     // with the store's change serial of that read.
     engine::PrefKey witheringFlagKey_;
     int flag_ = 0;
     unsigned long long flagSerial_ = 0;
-    // The bar, seen hidden while it is not in use.
-    growroom::HiddenSeen<1> barHidden_;
     // ThePot's PotInfo, looked up again only when ThePot points elsewhere or it is gone.
     mutable engine::Ref<engine::Object> potObject_;
     mutable engine::Ref<PotInfo> potInfo_;
