@@ -74,10 +74,8 @@ public:
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
     Ref(const Ref<U>& o) : Ref(o.Get()) {}
 
-    T* Get() const {
-        if (gen_ == 0) return nullptr;
-        return static_cast<T*>(HandleTable::Get(index_, gen_));
-    }
+    // An empty Ref (generation 0) matches no slot: slots never hold generation 0.
+    T* Get() const { return static_cast<T*>(HandleTable::Get(index_, gen_)); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
