@@ -17,19 +17,57 @@ float HalfH() {
 }
 float gWindowAspect = static_cast<float>(kVirtualWidth) / kVirtualHeight;
 
-const Object* UiRootOf(const Object* o) {
-    for (; o; o = o->parent())
-        if (o->GetComponent<UIRoot>()) return o;
+// The first live component of the list on `o`: the same answer as o->GetComponent<T>(), as
+// components of one object are made in the order they are added.
+template <class T>
+T* ListedOn(const Object* o) {
+    for (T* c : Registry<T>::List())
+        if (c->gameObject() == o && !c->IsDead()) return c;
     return nullptr;
 }
 
 float RootScale(const Object* root) {
     if (!root) return 1;
-    auto* s = root->GetComponent<CanvasScaler>();
+    auto* s = ListedOn<CanvasScaler>(root);
     return s && s->scaleFactor > 0 ? s->scaleFactor : 1;
 }
 
 }  // namespace
+
+UIRoot::UIRoot() {
+    Registry<UIRoot>::Add(this);
+}
+UIRoot::~UIRoot() {
+    Registry<UIRoot>::Remove(this);
+}
+CanvasScaler::CanvasScaler() {
+    Registry<CanvasScaler>::Add(this);
+}
+CanvasScaler::~CanvasScaler() {
+    Registry<CanvasScaler>::Remove(this);
+}
+
+UIRoot* UiRootComponentOf(const Object* o) {
+    const std::vector<UIRoot*>& roots = Registry<UIRoot>::List();
+    if (roots.empty()) return nullptr;
+    for (; o; o = o->parent())
+        for (UIRoot* r : roots)
+            if (r->gameObject() == o && !r->IsDead()) return r;
+    return nullptr;
+}
+
+const Object* UiRootOf(const Object* o) {
+    const UIRoot* r = UiRootComponentOf(o);
+    return r ? r->gameObject() : nullptr;
+}
+
+float UiRootScale(const Object* root) {
+    return RootScale(root);
+}
+
+CanvasScaler* UiRootScaler(const Object* root) {
+    return root ? ListedOn<CanvasScaler>(root) : nullptr;
+}
 
 Camera::Camera() {
     Registry<Camera>::Add(this);

@@ -14,9 +14,14 @@
 
 namespace engine {
 
-// The root of a UI tree (a canvas). Scene builders make one with MakeUiRoot().
+// The root of a UI tree (a canvas). Scene builders make one with MakeUiRoot(). Every UI root
+// made is listed (Registry<UIRoot>), so that finding the root of a tree asks each level only
+// whether it holds one of the few roots, not every component for its type.
 class UIRoot : public Behaviour {
     KV_CLASS(UIRoot)
+public:
+    UIRoot();
+    ~UIRoot() override;
 };
 
 // The engine-style name of a UI root.
@@ -24,10 +29,12 @@ class Canvas : public UIRoot {
     KV_CLASS(Canvas)
 };
 
-// On a UI root: canvas pixels per local unit.
+// On a UI root: canvas pixels per local unit. Listed like UI roots (Registry<CanvasScaler>).
 class CanvasScaler : public Behaviour {
     KV_CLASS(CanvasScaler)
 public:
+    CanvasScaler();
+    ~CanvasScaler() override;
     float scaleFactor = 1;
 };
 
@@ -79,6 +86,13 @@ Vec3 CanvasToUi(const Object* inTree, Vec2 canvas, float z = 0);
 Vec3 ViewportToUi(const Object* inTree, Vec2 viewport);
 // Canvas pixels per UI world unit in that tree.
 float UiCanvasScale(const Object* inTree);
+// The object of the tree's UI root (`inTree` itself or its nearest ancestor holding a live
+// UIRoot), or null; and that root's canvas pixels per local unit (1 without a scaler).
+const Object* UiRootOf(const Object* inTree);
+UIRoot* UiRootComponentOf(const Object* inTree);
+float UiRootScale(const Object* root);
+// The scaler UiRootScale reads on `root` (its first live one), or null.
+CanvasScaler* UiRootScaler(const Object* root);
 
 // Canvas point of a world-space point through a view, and back.
 Vec2 WorldToCanvas(const CameraView& view, Vec3 world);
