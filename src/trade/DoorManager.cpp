@@ -148,7 +148,7 @@ void DoorManager::OnLateFrame() {
     engine::Object* bubble = knockingDoorBubble_GO.Get();
     engine::Object* icon = imageAtDoor_GO.Get();
     if (!bubble || !icon || !bubble->activeInHierarchy()) return;
-    const engine::Vec3 at = WorldToLocal(bubble, icon->position(), main_Cam.Get(), Plax_Cam.Get());
+    const engine::Vec3 at = bubblePlace_.Get(bubble, icon->position(), main_Cam.Get(), Plax_Cam.Get());
     bubble->localPosition.x = at.x;
     bubble->localPosition.y = at.y;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/object.h"
+#include "platform/ui/tools.h"
 
 namespace engine {
 class UILabel;
@@ -72,4 +73,6 @@ public:
 private:
     void SetDoorButton(const char* sprite);
     void HideBubble();
+    // The bubble's place over the icon, worked out again only when what it depends on moves.
+    engine::KeptWorldToLocal bubblePlace_;
 };

@@ -206,4 +206,38 @@ TEST_F(DoorKnockTest, TheKnockBubbleFollowsTheDoorIcon) {
     EXPECT_FLOAT_EQ(bubble->localPosition.z, z);
 }
 
+// The bubble's place is kept between frames: it still follows the room camera, the UI it
+// hangs in, and the icon once it is put at another place of the room.
+TEST_F(DoorKnockTest, TheKnockBubbleFollowsTheCameraAndItsParent) {
+    KnockToTheDoor();
+    engine::Object* bubble = door->knockingDoorBubble_GO.Get();
+    engine::Object* icon = door->imageAtDoor_GO.Get();
+    engine::Camera* cam = door->main_Cam.Get();
+    ASSERT_TRUE(bubble->activeInHierarchy());
+    ASSERT_NE(cam, nullptr);
+    auto expectOverIcon = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const engine::Vec3 at = DoorManager::WorldToLocal(bubble, icon->position(), cam, nullptr);
+        EXPECT_FLOAT_EQ(bubble->localPosition.x, at.x);
+        EXPECT_FLOAT_EQ(bubble->localPosition.y, at.y);
+    };
+    Frames(1);
+    expectOverIcon("still");
+    const float x = bubble->localPosition.x;
+    cam->orthographicSize *= 2;
+    Frames(1);
+    expectOverIcon("the camera zoomed out");
+    EXPECT_NE(bubble->localPosition.x, x);
+    bubble->parent()->localPosition.x += 40;
+    Frames(1);
+    expectOverIcon("the parent moved");
+    icon->SetParent(nullptr);
+    icon->localPosition.y -= 1;
+    Frames(1);
+    expectOverIcon("the icon moved out of the room");
+    bubble->localPosition = {0, 0, 0};  // put back over the icon at the next frame
+    Frames(1);
+    expectOverIcon("the bubble moved by hand");
+}
+
 }  // namespace

@@ -1,8 +1,12 @@
 #include "platform/ui/tools.h"
 
+#include <cstring>
+
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/input/registry.h"
+#include "platform/media/draw_list.h"
 #include "platform/ui/button.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widget.h"
@@ -73,6 +77,93 @@ Vec3 UITools::WorldToLocal(const Object* uiObj, Vec3 worldPos, const Camera* wor
     Vec3 local = parent ? parent->WorldToLocal(ui) : ui;
     local.z = 0;
     return local;
+}
+
+namespace {
+// Bit for bit: the same bits in give the same placement out (and this costs less than
+// comparing floats one by one).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+bool KeptWorldToLocal::Holds(const Object* uiObj, Vec3 worldPos, const Camera* worldCam,
+                             const CameraView& view) const {
+    if (!valid_ || uiObj != uiObj_ || worldCam != worldCam_ || !SameBits(worldPos, worldPos_) ||
+        !SameBits(view.position, view_.position) ||
+        !SameBits(view.orthographicSize, view_.orthographicSize) || !SameBits(view.aspect, view_.aspect) ||
+        CanvasWidth() != canvasWidth_ || CanvasHeight() != canvasHeight_)
+        return false;
+    const Object* o = uiObj->parent();
+    for (int i = 0; i < linkCount_; ++i, o = o->parent()) {
+        const Link& l = links_[i];
+        if (o != l.obj || !SameBits(o->localPosition, l.position) ||
+            !SameBits(o->localEulerAngles, l.euler) || !SameBits(o->localScale, l.scale))
+            return false;
+    }
+    if (o) return false;  // the chain grew
+    if (Registry<UIRoot>::List().size() != roots_ || Registry<UIRoot>::Removals() != rootRemovals_ ||
+        Registry<CanvasScaler>::List().size() != scalers_ ||
+        Registry<CanvasScaler>::Removals() != scalerRemovals_)
+        return false;
+    if (hasRoot_) {
+        const Behaviour* r = root_.Get();
+        if (!r || r->IsDead()) return false;
+    }
+    if (hasScaler_) {
+        const Behaviour* b = scaler_.Get();
+        if (!b || b->IsDead() || !SameBits(static_cast<const CanvasScaler*>(b)->scaleFactor, scaleFactor_))
+            return false;
+    }
+    return true;
+}
+
+void KeptWorldToLocal::Keep(const Object* uiObj, Vec3 worldPos, const Camera* worldCam,
+                            const CameraView& view, Vec3 result) {
+    valid_ = false;
+    UIRoot* root = UiRootComponentOf(uiObj);
+    // A root on the object itself places by the object's own transform, which the follower
+    // moves: not kept.
+    if (root && root->gameObject() == uiObj) return;
+    int n = 0;
+    for (const Object* o = uiObj->parent(); o; o = o->parent(), ++n) {
+        if (n == kMaxLinks) return;
+        links_[n] = {o, o->localPosition, o->localEulerAngles, o->localScale};
+    }
+    linkCount_ = n;
+    CanvasScaler* scaler = root ? UiRootScaler(root->gameObject()) : nullptr;
+    uiObj_ = uiObj;
+    worldCam_ = worldCam;
+    worldPos_ = worldPos;
+    view_ = view;
+    canvasWidth_ = CanvasWidth();
+    canvasHeight_ = CanvasHeight();
+    hasRoot_ = root != nullptr;
+    root_ = root;
+    hasScaler_ = scaler != nullptr;
+    scaler_ = scaler;
+    scaleFactor_ = scaler ? scaler->scaleFactor : 1;
+    roots_ = Registry<UIRoot>::List().size();
+    rootRemovals_ = Registry<UIRoot>::Removals();
+    scalers_ = Registry<CanvasScaler>::List().size();
+    scalerRemovals_ = Registry<CanvasScaler>::Removals();
+    result_ = result;
+    valid_ = true;
+}
+
+Vec3 KeptWorldToLocal::Get(const Object* uiObj, Vec3 worldPos, const Camera* worldCam, const Camera* uiCam) {
+    const bool keepable = uiObj && worldCam && !worldCam->IsUiCamera() && !(uiCam && uiCam->IsUiCamera()) &&
+                          uiObj->layer == Layer::UI;
+    if (!keepable) {
+        valid_ = false;
+        return UITools::WorldToLocal(uiObj, worldPos, worldCam, uiCam);
+    }
+    const CameraView view = worldCam->View();
+    if (Holds(uiObj, worldPos, worldCam, view)) return result_;
+    const Vec3 result = UITools::WorldToLocal(uiObj, worldPos, worldCam, uiCam);
+    Keep(uiObj, worldPos, worldCam, view, result);
+    return result;
 }
 
 void UITools::OverlayPosition(Object* uiObj, Vec3 worldPos, const Camera* worldCam, const Camera* uiCam) {

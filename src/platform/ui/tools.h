@@ -1,5 +1,6 @@
 #pragma once
 // The toolkit's tree operations, and one-line builders for the scenes.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,46 @@ public:
     // Places uiObj over worldPos, keeping its local z.
     static void OverlayPosition(Object* uiObj, Vec3 worldPos, const Camera* worldCam = nullptr,
                                 const Camera* uiCam = nullptr);
+};
+
+// UITools::WorldToLocal for a UI object that follows a world point every frame, kept while
+// all that it reads stays the same: the world point, the world camera and its view, the
+// canvas size, the UI object's parent chain (the objects and their local transforms), the
+// tree's UI root and that root's scale. It answers exactly as WorldToLocal does. The usual
+// case is kept (a world camera given, no UI camera, a UI object below its root); any other
+// is worked out afresh on every call.
+class KeptWorldToLocal {
+public:
+    Vec3 Get(const Object* uiObj, Vec3 worldPos, const Camera* worldCam = nullptr,
+             const Camera* uiCam = nullptr);
+    // Drops what is kept; the next Get works it out afresh.
+    void Forget() { valid_ = false; }
+
+private:
+    struct Link {
+        const Object* obj;  // compared, never followed
+        Vec3 position, euler, scale;
+    };
+    static constexpr int kMaxLinks = 8;
+    bool Holds(const Object* uiObj, Vec3 worldPos, const Camera* worldCam, const CameraView& view) const;
+    void Keep(const Object* uiObj, Vec3 worldPos, const Camera* worldCam, const CameraView& view,
+              Vec3 result);
+
+    bool valid_ = false;
+    const Object* uiObj_ = nullptr;  // compared, never followed
+    const Camera* worldCam_ = nullptr;
+    Vec3 worldPos_;
+    CameraView view_;
+    int canvasWidth_ = 0, canvasHeight_ = 0;
+    Link links_[kMaxLinks];
+    int linkCount_ = 0;
+    // The UI root and the scaler found, and the lists they were found in as they stood.
+    Ref<Behaviour> root_, scaler_;
+    bool hasRoot_ = false, hasScaler_ = false;
+    float scaleFactor_ = 1;
+    std::size_t roots_ = 0, scalers_ = 0;
+    unsigned long long rootRemovals_ = 0, scalerRemovals_ = 0;
+    Vec3 result_;
 };
 
 inline void UiShow(Object* obj) {
