@@ -34,16 +34,29 @@ void CallListLockPanelsCtrl::OnStart() {
 }
 
 void CallListLockPanelsCtrl::OnFixedStep() {
-    ReadFlags();
-    const int cash = Prefs::GetInt(kKeptCash, 0);
-    const int level = Prefs::GetInt(kKeptLevel, 0);
+    const unsigned long long serial = Prefs::ChangeSerial();
+    if (serial != readSerial_) {
+        ReadFlags();
+        storeBlock2_ = callListBlock2IsUnlocked;
+        storeBlock3_ = callListBlock3IsUnlocked;
+        storeCash_ = Prefs::GetInt(kKeptCash, 0);
+        storeLevel_ = Prefs::GetInt(kKeptLevel, 0);
+        readSerial_ = serial;
+    }
+    // The statics are the store's flags after every step, whatever a script set them to.
+    callListBlock2IsUnlocked = storeBlock2_;
+    callListBlock3IsUnlocked = storeBlock3_;
+    const int cash = storeCash_;
+    const int level = storeLevel_;
     if (!callListBlock2IsUnlocked)
         unlockPanel2BtnIsActive = cash >= unlockCallListBlock2Price && level >= kBlock2Level;
     if (!callListBlock3IsUnlocked)
         unlockPanel3BtnIsActive =
             callListBlock2IsUnlocked && cash >= unlockCallListBlock3Price && level >= kBlock3Level;
-    if (engine::Object* cover = lockPanel_2.Get()) cover->SetActive(!callListBlock2IsUnlocked);
-    if (engine::Object* cover = lockPanel_3.Get()) cover->SetActive(!callListBlock3IsUnlocked);
+    if (engine::Object* cover = lockPanel_2.Get(); cover && cover->activeSelf() == callListBlock2IsUnlocked)
+        cover->SetActive(!callListBlock2IsUnlocked);
+    if (engine::Object* cover = lockPanel_3.Get(); cover && cover->activeSelf() == callListBlock3IsUnlocked)
+        cover->SetActive(!callListBlock3IsUnlocked);
     if (engine::UIButton* b = unlockPanel2Btn.Get()) b->isEnabled = unlockPanel2BtnIsActive;
     if (engine::UIButton* b = unlockPanel3Btn.Get()) b->isEnabled = unlockPanel3BtnIsActive;
 }

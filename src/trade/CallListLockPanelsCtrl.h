@@ -28,4 +28,9 @@ public:
 
 private:
     void ReadFlags();
+    // What the step reads from the store (the two unlock flags, cash and level), read again
+    // only when the store's change serial has moved.
+    unsigned long long readSerial_ = 0;
+    bool storeBlock2_ = false, storeBlock3_ = false;
+    int storeCash_ = 0, storeLevel_ = 0;
 };

@@ -177,6 +177,41 @@ TEST_F(PhoneCallListTest, CoversAndBuyButtonsFollowTheLocks) {
     EXPECT_FALSE(locks->unlockPanel3Btn->isEnabled);
 }
 
+// The step reads the store again only when it changed, and still puts back every step what
+// a script or a show changed by hand.
+TEST_F(PhoneCallListTest, CoversFollowEveryStoreChangeAndOverrideHandSetState) {
+    Enter();
+    auto* locks = Find<CallListLockPanelsCtrl>();
+    ASSERT_NE(locks, nullptr);
+    Prefs::SetInt("Level", 10);
+    Prefs::SetInt("Cash", 8000);
+    Frames(2);
+    EXPECT_TRUE(locks->unlockPanel2Btn->isEnabled);
+    EXPECT_FALSE(locks->unlockPanel3Btn->isEnabled);
+    Prefs::SetInt("CallListBlock2unlocked", 1);
+    Frames(2);
+    EXPECT_FALSE(locks->lockPanel_2->activeSelf());
+    EXPECT_TRUE(locks->lockPanel_3->activeSelf());
+    EXPECT_TRUE(locks->unlockPanel3Btn->isEnabled);
+
+    locks->lockPanel_2->SetActive(true);
+    CallListLockPanelsCtrl::callListBlock2IsUnlocked = false;
+    locks->unlockPanel3Btn->isEnabled = false;
+    Frames(2);
+    EXPECT_FALSE(locks->lockPanel_2->activeSelf());
+    EXPECT_TRUE(CallListLockPanelsCtrl::callListBlock2IsUnlocked);
+    EXPECT_TRUE(locks->unlockPanel3Btn->isEnabled);
+
+    Prefs::SetInt("Cash", 4999);
+    Frames(2);
+    EXPECT_FALSE(locks->unlockPanel3Btn->isEnabled);
+    Prefs::DeleteKey("CallListBlock2unlocked");
+    Frames(2);
+    EXPECT_TRUE(locks->lockPanel_2->activeSelf());
+    EXPECT_FALSE(CallListLockPanelsCtrl::callListBlock2IsUnlocked);
+    EXPECT_TRUE(locks->unlockPanel2Btn->isEnabled);
+}
+
 TEST_F(PhoneCallListTest, APartialEntryOfADamagedListIsIgnored) {
     Enter();
     SetList({"Dr. Jenkins", "12", "Bubble Gum", "Hope Dispensary", "10"});
