@@ -54,6 +54,11 @@ void DoorManager::OnFixedStep() {
     if (Globals::newsPaperTutorialStage != 0) return;
     if (Globals::DoorKnocking != 1 || CycleOnce != 0) return;
     if (!Globals::isTutorial && Globals::whaitForTalk) return;
+    TakeUpKnock();
+}
+
+// Out of line, so that the step while no knock waits stays a few loads.
+[[gnu::noinline]] void DoorManager::TakeUpKnock() {
     CycleOnce = 1;
     SetDoorButton("GoToDoorKnockingBtn");
     if (!Knocking.empty()) {

@@ -73,6 +73,8 @@ public:
 private:
     void SetDoorButton(const char* sprite);
     void HideBubble();
+    // The knock taken up: the knock sound, and the visitor in 2 s.
+    void TakeUpKnock();
     // The bubble's place over the icon, worked out again only when what it depends on moves.
     engine::KeptWorldToLocal bubblePlace_;
 };

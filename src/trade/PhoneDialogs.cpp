@@ -146,13 +146,21 @@ void PhoneDialogs::OnStart() {
     leader_bestSeller = kBestSellerBoard;
 }
 
-void PhoneDialogs::OnFixedStep() {
+namespace {
+// The call list's fill on the open newspaper, out of line so that the step with the
+// newspaper closed stays a few loads.
+[[gnu::noinline]] void CountChosenQuests(PhoneDialogs& phone) {
     const float now = engine::Time::fixedTime();
-    if (Shown(newsPaperUIGO) && now > nextCalcNumOfChoosenQuests) {
-        maxQuestListLength = CheckCallListBlocksLocking();
-        SetText(numOfChoosedQuests, std::to_string(EntryCount()) + "/" + std::to_string(maxQuestListLength));
-        nextCalcNumOfChoosenQuests = now + updateNumOfChoosenQuestsDelay;
-    }
+    if (!(now > phone.nextCalcNumOfChoosenQuests)) return;
+    phone.maxQuestListLength = phone.CheckCallListBlocksLocking();
+    SetText(phone.numOfChoosedQuests,
+            std::to_string(phone.EntryCount()) + "/" + std::to_string(phone.maxQuestListLength));
+    phone.nextCalcNumOfChoosenQuests = now + phone.updateNumOfChoosenQuestsDelay;
+}
+}  // namespace
+
+void PhoneDialogs::OnFixedStep() {
+    if (Shown(newsPaperUIGO)) CountChosenQuests(*this);
     if (isPhoneChatPAnelActive) {
         Globals::whaitForTalk = true;
         Globals::FreezeCam = 1;

@@ -28,25 +28,33 @@ void SecurityPanelManager::OnCreate() {
     if (!Instance) Instance = this;
 }
 
+namespace {
+// The step of the shown tab, out of line so that the step of a hidden one stays a few loads.
+[[gnu::noinline]] void RefreshShownTab(SecurityPanelManager& tab) {
+    SetText(tab.Box1PriceText.Get(), "$" + std::to_string(tab.Box1Price));
+    SetText(tab.License1PriceText.Get(), "$" + std::to_string(tab.License1Price));
+    SetText(tab.License2PriceText.Get(), "$" + std::to_string(tab.License2Price));
+    SetText(tab.License3PriceText.Get(), "$" + std::to_string(tab.License3Price));
+    const int cash = Prefs::GetInt(key::kCash, 0);
+    SetEnabled(tab.License1BuyButton.Get(), cash >= tab.License1Price);
+    SetEnabled(tab.License2BuyButton.Get(), cash >= tab.License2Price);
+    SetEnabled(tab.License3BuyButton.Get(), cash >= tab.License3Price);
+    SetEnabled(tab.Box1BuyButton.Get(),
+               Prefs::GetInt(key::kSafeLevel, 0) < kTopBoxLevel && cash >= tab.Box1Price);
+    if (!tab.isLblsUpdated) {
+        tab.InitItemsNamesTexts();
+        tab.isLblsUpdated = true;
+    }
+}
+}  // namespace
+
 void SecurityPanelManager::OnFixedStep() {
     engine::Object* shop = Shop.Get();
     if (!shop || !shop->activeInHierarchy()) {
         isLblsUpdated = false;
         return;
     }
-    SetText(Box1PriceText.Get(), "$" + std::to_string(Box1Price));
-    SetText(License1PriceText.Get(), "$" + std::to_string(License1Price));
-    SetText(License2PriceText.Get(), "$" + std::to_string(License2Price));
-    SetText(License3PriceText.Get(), "$" + std::to_string(License3Price));
-    const int cash = Prefs::GetInt(key::kCash, 0);
-    SetEnabled(License1BuyButton.Get(), cash >= License1Price);
-    SetEnabled(License2BuyButton.Get(), cash >= License2Price);
-    SetEnabled(License3BuyButton.Get(), cash >= License3Price);
-    SetEnabled(Box1BuyButton.Get(), Prefs::GetInt(key::kSafeLevel, 0) < kTopBoxLevel && cash >= Box1Price);
-    if (!isLblsUpdated) {
-        InitItemsNamesTexts();
-        isLblsUpdated = true;
-    }
+    RefreshShownTab(*this);
 }
 
 SecurityPanelManager::BoxRow SecurityPanelManager::BoxRowFor(int safeLevel) {

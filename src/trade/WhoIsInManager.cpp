@@ -115,17 +115,24 @@ void WhoIsInManager::SetBlink(bool on) {
     if (auto* blink = bg ? bg->GetComponent<engine::TweenAlpha>() : nullptr) blink->enabled = on;
 }
 
+namespace {
+// The finger's sound once the camera reaches the door, out of line so that the step without
+// the finger stays a few loads.
+[[gnu::noinline]] void HearFinger(WhoIsInManager& visit, engine::Object& finger) {
+    engine::Object* cam = visit.MainCamera.Get();
+    if (cam && cam->position().x <= -23.1f && !visit.oneSound) {
+        if (auto* sound = finger.GetComponent<engine::AudioSource>()) sound->Play();
+        visit.oneSound = true;
+    }
+}
+}  // namespace
+
 void WhoIsInManager::OnFixedStep() {
     if (engine::Object* finger = Finger.Get()) {
-        if (finger->activeInHierarchy()) {
-            engine::Object* cam = MainCamera.Get();
-            if (cam && cam->position().x <= -23.1f && !oneSound) {
-                if (auto* sound = finger->GetComponent<engine::AudioSource>()) sound->Play();
-                oneSound = true;
-            }
-        } else {
+        if (finger->activeInHierarchy())
+            HearFinger(*this, *finger);
+        else
             oneSound = false;
-        }
     }
     if (Globals::ShowCharacter == 1 && CycleOnce == 0) StartVisit();
 }
