@@ -153,7 +153,9 @@ void DoorManager::OnLateFrame() {
     engine::Object* bubble = knockingDoorBubble_GO.Get();
     engine::Object* icon = imageAtDoor_GO.Get();
     if (!bubble || !icon || !bubble->activeInHierarchy()) return;
-    const engine::Vec3 at = bubblePlace_.Get(bubble, icon->position(), main_Cam.Get(), Plax_Cam.Get());
+    engine::Camera* worldCam = main_Cam.Get();
+    engine::Camera* uiCam = Plax_Cam.Get();
+    const engine::Vec3 at = bubblePlace_.Get(bubble, icon->position(), worldCam, uiCam);
     bubble->localPosition.x = at.x;
     bubble->localPosition.y = at.y;
 }

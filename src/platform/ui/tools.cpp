@@ -86,6 +86,10 @@ template <class T>
 bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
+// The lists of UI roots and scalers, held once (they are never freed): a check reads them
+// without a call.
+const std::vector<UIRoot*>& gRoots = Registry<UIRoot>::List();
+const std::vector<CanvasScaler*>& gScalers = Registry<CanvasScaler>::List();
 }  // namespace
 
 bool KeptWorldToLocal::Holds(const Object* uiObj, Vec3 worldPos, const Camera* worldCam,
@@ -103,9 +107,8 @@ bool KeptWorldToLocal::Holds(const Object* uiObj, Vec3 worldPos, const Camera* w
             return false;
     }
     if (o) return false;  // the chain grew
-    if (Registry<UIRoot>::List().size() != roots_ || Registry<UIRoot>::Removals() != rootRemovals_ ||
-        Registry<CanvasScaler>::List().size() != scalers_ ||
-        Registry<CanvasScaler>::Removals() != scalerRemovals_)
+    if (gRoots.size() != roots_ || Registry<UIRoot>::Removals() != rootRemovals_ ||
+        gScalers.size() != scalers_ || Registry<CanvasScaler>::Removals() != scalerRemovals_)
         return false;
     if (hasRoot_) {
         const Behaviour* r = root_.Get();
@@ -144,9 +147,9 @@ void KeptWorldToLocal::Keep(const Object* uiObj, Vec3 worldPos, const Camera* wo
     hasScaler_ = scaler != nullptr;
     scaler_ = scaler;
     scaleFactor_ = scaler ? scaler->scaleFactor : 1;
-    roots_ = Registry<UIRoot>::List().size();
+    roots_ = gRoots.size();
     rootRemovals_ = Registry<UIRoot>::Removals();
-    scalers_ = Registry<CanvasScaler>::List().size();
+    scalers_ = gScalers.size();
     scalerRemovals_ = Registry<CanvasScaler>::Removals();
     result_ = result;
     valid_ = true;
