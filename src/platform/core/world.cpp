@@ -64,8 +64,6 @@ struct State {
     int buildDepth = 0;
     int frameDepth = 0;
     std::uint64_t objectSeq = 0;
-    // Moves whenever an object turns active or inactive in the scene, or objects die.
-    unsigned long long activitySerial = 1;
 
     // By phase, in the order of Phase.
     std::array<std::vector<std::function<void()>>, static_cast<std::size_t>(Phase::Reset) + 1> systems;
@@ -531,7 +529,7 @@ struct LifecycleAccess {
             }
         }
         if (!any) return;
-        ++s.activitySerial;
+        ++detail::activitySerial;
         // A child moved out from under a destroyed object before the end of the frame lives on.
         std::vector<Object*> spared;
         for (Object* o : s.objects)
@@ -761,7 +759,7 @@ void Object::RecomputeActive(bool parentActive, std::vector<Object*>& turnedOn,
     bool now = parentActive && activeSelf_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
-        ++S().activitySerial;
+        ++detail::activitySerial;
         for (auto& c : components_) c->runnable_ = now && c->started_ && !c->dead_;
         (now ? turnedOn : turnedOff).push_back(this);
     }
@@ -1050,10 +1048,6 @@ void World::LoadSceneNow(std::string_view name) {
 
 const std::string& World::ActiveSceneName() {
     return S().activeScene;
-}
-
-unsigned long long World::ActivitySerial() {
-    return S().activitySerial;
 }
 
 bool World::SceneChangePending() {

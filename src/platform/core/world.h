@@ -40,6 +40,12 @@ public:
 using SceneBuilder = std::function<void()>;
 using TemplateBuilder = std::function<Object*()>;
 
+namespace detail {
+// Moves whenever an object turns active or inactive in the scene, or objects die. Read
+// inline: components compare it every step.
+inline constinit unsigned long long activitySerial = 1;
+}  // namespace detail
+
 class World {
 public:
     // Objects.
@@ -116,7 +122,7 @@ public:
 
     // Moves whenever any object becomes active or inactive in the scene and whenever
     // objects are freed: what is derived from objects' activity holds while it stays put.
-    static unsigned long long ActivitySerial();
+    static unsigned long long ActivitySerial() { return detail::activitySerial; }
 };
 
 // Holds awakening while a tree is built, then awakens the new objects in creation order.

@@ -134,7 +134,7 @@ std::array<FoundSlot, kFoundSlots> g_found;
 unsigned long long& g_shape = detail::prefsShape;
 // Counts every change of what the store holds: a value written, a key added or erased, a
 // new map. Whoever derives figures from stored values recomputes them when this moves.
-unsigned long long g_changes = 1;
+unsigned long long& g_changes = detail::prefsChanges;
 
 void ForgetFound() {
     for (FoundSlot& slot : g_found) slot.used = false;
@@ -774,10 +774,6 @@ void Prefs::DeleteAll() {
     s.deleted.clear();
     s.wipe = true;
     s.dirty = true;
-}
-
-unsigned long long Prefs::ChangeSerial() {
-    return g_changes;
 }
 
 std::size_t Prefs::Count() {

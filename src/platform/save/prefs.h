@@ -29,6 +29,8 @@ namespace detail {
 // Counts the changes of which keys exist in the store (adds, erases, a new map). A kept
 // key's remembered entry holds while this has not moved; 0 is never its value.
 inline constinit unsigned long long prefsShape = 1;
+// Counts every change of what the store holds (see ChangeSerial).
+inline constinit unsigned long long prefsChanges = 1;
 }  // namespace detail
 
 // A key kept built by a caller that reads it again and again (every fixed step, say). It
@@ -99,7 +101,7 @@ public:
     static std::size_t Count();
     // Moves on every change of the store's contents (a value written, a key added or
     // erased, a reload); a figure derived from stored values holds while it stays put.
-    static unsigned long long ChangeSerial();
+    static unsigned long long ChangeSerial() { return detail::prefsChanges; }
 
     // Every key with its value, in key order (debug dumps); fn must not change the store.
     static void ForEach(const std::function<void(std::string_view key, const PrefValue& value)>& fn);
