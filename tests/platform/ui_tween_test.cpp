@@ -220,3 +220,61 @@ TEST_F(UiTest, AlphaTweenFollowsItsObjectsComponentsAsTheyChange) {
     fade->SetValue(0.6f);
     EXPECT_FLOAT_EQ(label->alpha(), 0.6f);
 }
+
+// A tween enabled by an earlier tween's update runs in that frame; one standing before the
+// enabling tween waits for the next frame, where the walk reaches it.
+TEST_F(UiTest, TweensEnabledMidFrameRunWhenTheWalkReachesThem) {
+    auto* before = World::CreateObject("Before")->AddComponent<TweenPosition>();
+    auto* first = World::CreateObject("First")->AddComponent<CallbackTween>();
+    auto* after = World::CreateObject("After")->AddComponent<TweenPosition>();
+    auto* scaled = World::CreateObject("Scaled")->AddComponent<TweenPosition>();
+    scaled->ignoreTimeScale = false;
+    for (TweenPosition* t : {before, after, scaled}) {
+        t->to = {100, 0, 0};
+        t->enabled = false;
+    }
+    first->onUpdate = [&](bool) {
+        before->enabled = true;
+        after->enabled = true;
+        scaled->enabled = true;
+    };
+    Time::SetTimeScale(0.5f);
+    Frames(1);
+    EXPECT_EQ(before->tweenFactor(), 0);
+    EXPECT_NEAR(after->tweenFactor(), 1.0f / 60, 1e-5);
+    EXPECT_NEAR(scaled->tweenFactor(), 0.5f / 60, 1e-5);
+    Frames(1);
+    EXPECT_NEAR(before->tweenFactor(), 1.0f / 60, 1e-5);
+    Time::SetTimeScale(1);
+}
+
+TEST_F(UiTest, ColorTweenFollowsItsObjectsWidgetAsItChanges) {
+    UIRoot* root = MakeUiRoot();
+    UISprite* s = MakeSprite(root->gameObject(), "Bg", "Panel", {0, 0}, {100, 100});
+    Object* o = s->gameObject();
+    auto* tint = o->AddComponent<TweenColor>();
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    tint->SetValue(red);
+    EXPECT_EQ(s->color, red);
+    // A second widget added later leaves the first one in use.
+    auto* label = o->AddComponent<UILabel>();
+    const Color labelColor = label->color;
+    tint->SetValue(green);
+    EXPECT_EQ(s->color, green);
+    EXPECT_EQ(label->color, labelColor);
+    EXPECT_EQ(tint->value(), green);
+    // Once the first is removed the other takes the colour, before and after it is freed.
+    o->RemoveComponent(s);
+    tint->SetValue(blue);
+    EXPECT_EQ(label->color, blue);
+    Frames(1);
+    tint->SetValue(red);
+    EXPECT_EQ(label->color, red);
+    // With no widget left nothing is set and the value reads as none.
+    o->RemoveComponent(label);
+    Frames(1);
+    EXPECT_EQ(tint->value(), Color{});
+    auto* later = o->AddComponent<UILabel>();
+    tint->SetValue(green);
+    EXPECT_EQ(later->color, green);
+}

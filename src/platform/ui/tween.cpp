@@ -39,9 +39,11 @@ struct AwakeTweens {
     std::uint64_t changes = 0;
     std::uint64_t nextOrder = 1;
 };
+// Made before any code runs and never torn down, so a tween freed during static teardown
+// still finds it, and a frame reads it without a guard.
+constinit detail::Immortal<AwakeTweens> awakeTweens{};
 AwakeTweens& Awake() {
-    static auto* a = new AwakeTweens();
-    return *a;
+    return awakeTweens.value;
 }
 bool OrderLess(const UITweener* t, std::uint64_t order) {
     return t->ConstructionOrder() < order;
@@ -99,9 +101,14 @@ void UITweener::ResetToBeginning() {
     Sample(static_cast<float>(factor_), false);
 }
 
-void UITweener::Sample(float f, bool finished) {
+// Sample's body, inlined into the frame's advance.
+inline void UITweener::Apply(float f, bool finished) {
     if (!gameObject()) return;
     OnUpdate(Ease(method, Clamp01(f)), finished);
+}
+
+void UITweener::Sample(float f, bool finished) {
+    Apply(f, finished);
 }
 
 void UITweener::Advance(float delta) {
@@ -133,25 +140,34 @@ void UITweener::Advance(float delta) {
     }
     bool done = style == Style::Once && (forward_ ? factor_ >= 1 - kEndEps : factor_ <= kEndEps);
     if (!done) {
-        Sample(static_cast<float>(factor_), false);
+        Apply(static_cast<float>(factor_), false);
         return;
     }
     factor_ = forward_ ? 1 : 0;
-    Sample(static_cast<float>(factor_), true);
+    Apply(static_cast<float>(factor_), true);
     enabled = false;
     CurrentStack().push_back(Ref<UITweener>(this));
     onFinished.Dispatch();
     CurrentStack().pop_back();
 }
 
+namespace {
+bool Runs(const UITweener& t) {
+    return t.enabled && !t.IsDead() && t.gameObject() && t.gameObject()->activeInHierarchy();
+}
+}  // namespace
+
 void AdvanceTweens() {
     // Walks the awake tweens in construction order by a cursor, so that completion handlers
     // may show, hide, create or destroy tweens meanwhile: a tween woken during the walk is
     // reached if it comes after the cursor, one that sleeps or goes is not, and tweens
-    // made during the walk wait for the next frame. Nothing is copied.
+    // made during the walk wait for the next frame. Nothing is copied. Only an advance can
+    // change the list, so the tweens that do not run are passed over in one tight scan.
     auto& a = Awake();
     const std::uint64_t limit = a.nextOrder;
-    const float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
+    // The frame's deltas, read when a tween first needs one (they hold for the whole phase).
+    float scaled = 0, unscaled = 0;
+    bool haveScaled = false, haveUnscaled = false;
     std::size_t i = 0;
     std::uint64_t next = 0;  // the construction order the cursor stands at
     std::uint64_t seen = a.changes;
@@ -162,13 +178,22 @@ void AdvanceTweens() {
             i = static_cast<std::size_t>(std::lower_bound(a.list.begin(), a.list.end(), next, OrderLess) -
                                          a.list.begin());
         }
-        if (i >= a.list.size()) break;
+        const std::size_t n = a.list.size();
+        while (i < n && !Runs(*a.list[i])) ++i;
+        if (i >= n) break;
         UITweener* t = a.list[i];
         if (t->ConstructionOrder() >= limit) break;
         ++i;
         next = t->ConstructionOrder() + 1;
-        if (t->IsDead() || !t->enabled || !t->gameObject() || !t->gameObject()->activeInHierarchy()) continue;
-        t->Advance(t->ignoreTimeScale ? unscaled : scaled);
+        float delta;
+        if (t->ignoreTimeScale) {
+            if (!haveUnscaled) unscaled = Time::unscaledDeltaTime(), haveUnscaled = true;
+            delta = unscaled;
+        } else {
+            if (!haveScaled) scaled = Time::deltaTime(), haveScaled = true;
+            delta = scaled;
+        }
+        t->Advance(delta);
     }
 }
 
@@ -200,26 +225,31 @@ void TweenScale::SetValue(Vec3 v) {
     if (gameObject()) gameObject()->localScale = v;
 }
 
-TweenAlpha::Target TweenAlpha::Resolve() const {
-    Object* o = gameObject();
-    if (!o) return {};
-    const auto& comps = o->components();
-    // Components are only appended, and a handle is never reused with the same key, so the
-    // same length and last component mean no component was added or removed since.
-    const std::uint64_t last = comps.empty() ? 0 : Ref<Behaviour>(comps.back().get()).Key();
-    if (resolved_ && comps.size() == componentCount_ && last == lastComponent_) {
-        Target t{panel_.Get(), widget_.Get()};
-        const bool panelLive = !panel_.Key() || (t.panel && !t.panel->IsDead());
-        const bool widgetLive = !widget_.Key() || (t.widget && !t.widget->IsDead());
-        if (panelLive && widgetLive) return t;
-    }
-    Target t{o->GetComponent<UIPanel>(), o->GetComponent<UIWidget>()};
+TweenAlpha::Target TweenAlpha::Lookup(const Object& o, detail::ComponentStamp stamp) const {
+    Target t{o.GetComponent<UIPanel>(), nullptr};
+    if (!t.panel) t.widget = o.GetComponent<UIWidget>();
     panel_ = t.panel;
     widget_ = t.widget;
-    componentCount_ = comps.size();
-    lastComponent_ = last;
+    stamp_ = stamp;
     resolved_ = true;
     return t;
+}
+
+inline TweenAlpha::Target TweenAlpha::Resolve() const {
+    Object* o = gameObject();
+    if (!o) return {};
+    const auto stamp = detail::ComponentStamp::Of(*o);
+    if (resolved_ && stamp == stamp_) {
+        // The same components: the panel found still wins while it lives; with none found,
+        // the widget found (or none) holds while it lives.
+        if (panel_.Key()) {
+            if (UIPanel* p = panel_.Get(); p && !p->IsDead()) return {p, nullptr};
+        } else {
+            UIWidget* w = widget_.Get();
+            if (!widget_.Key() || (w && !w->IsDead())) return {nullptr, w};
+        }
+    }
+    return Lookup(*o, stamp);
 }
 
 float TweenAlpha::value() const {
@@ -237,14 +267,28 @@ void TweenAlpha::SetValue(float a) {
     }
 }
 
+UIWidget* TweenColor::Widget() const {
+    Object* o = gameObject();
+    if (!o) return nullptr;
+    const auto stamp = detail::ComponentStamp::Of(*o);
+    if (resolved_ && stamp == stamp_) {
+        UIWidget* w = widget_.Get();
+        if (!widget_.Key() || (w && !w->IsDead())) return w;
+    }
+    UIWidget* w = o->GetComponent<UIWidget>();
+    widget_ = w;
+    stamp_ = stamp;
+    resolved_ = true;
+    return w;
+}
+
 Color TweenColor::value() const {
     if (!gameObject()) return {};
-    auto* w = gameObject()->GetComponent<UIWidget>();
+    auto* w = Widget();
     return w ? w->color : Color{};
 }
 void TweenColor::SetValue(Color c) {
-    if (!gameObject()) return;
-    if (auto* w = gameObject()->GetComponent<UIWidget>()) w->color = c;
+    if (auto* w = Widget()) w->color = c;
 }
 
 // ---- UIPlayTween ----------------------------------------------------------------------

@@ -67,6 +67,7 @@ protected:
     virtual void OnUpdate(float value, bool finished) = 0;
 
 private:
+    void Apply(float factor, bool finished);
     void Sleep();
     std::uint64_t order_ = 0;
     bool awake_ = false;
@@ -86,6 +87,19 @@ inline Vec3 LerpValue(Vec3 a, Vec3 b, float t) {
 inline Color LerpValue(Color a, Color b, float t) {
     return Color::Lerp(a, b, t);
 }
+
+// What an object's component list held when a look-up on it was made. Components are only
+// appended, and a handle is never reused with the same key, so the same length and last
+// component mean that no component was added or removed since.
+struct ComponentStamp {
+    std::size_t count = 0;
+    std::uint64_t last = 0;
+    static ComponentStamp Of(const Object& o) {
+        const auto& comps = o.components();
+        return {comps.size(), comps.empty() ? 0 : Ref<Behaviour>(comps.back().get()).Key()};
+    }
+    bool operator==(const ComponentStamp&) const = default;
+};
 }  // namespace detail
 
 // A tween of one value of the object, read and written by the kind's value()/SetValue().
@@ -102,60 +116,83 @@ protected:
     void OnUpdate(float f, bool) override { SetValue(detail::LerpValue(from, to, f)); }
 };
 
-class TweenPosition : public ValueTweener<Vec3> {
+class TweenPosition final : public ValueTweener<Vec3> {
     KV_CLASS(TweenPosition)
 public:
     bool worldSpace = false;
     Vec3 value() const override;
     void SetValue(Vec3 v) override;
+
+protected:
+    void OnUpdate(float f, bool) override { SetValue(detail::LerpValue(from, to, f)); }
 };
 
 // Euler angles, degrees.
-class TweenRotation : public ValueTweener<Vec3> {
+class TweenRotation final : public ValueTweener<Vec3> {
     KV_CLASS(TweenRotation)
 public:
     Vec3 value() const override;
     void SetValue(Vec3 v) override;
+
+protected:
+    void OnUpdate(float f, bool) override { SetValue(detail::LerpValue(from, to, f)); }
 };
 
-class TweenScale : public ValueTweener<Vec3> {
+class TweenScale final : public ValueTweener<Vec3> {
     KV_CLASS(TweenScale)
 public:
     TweenScale() { from = to = {1, 1, 1}; }
     Vec3 value() const override;
     void SetValue(Vec3 v) override;
+
+protected:
+    void OnUpdate(float f, bool) override { SetValue(detail::LerpValue(from, to, f)); }
 };
 
 // The alpha of the object's panel if it has one, else of its widget.
-class TweenAlpha : public ValueTweener<float> {
+class TweenAlpha final : public ValueTweener<float> {
     KV_CLASS(TweenAlpha)
 public:
     TweenAlpha() { from = to = 1; }
     float value() const override;
     void SetValue(float a) override;
 
+protected:
+    void OnUpdate(float f, bool) override { SetValue(detail::LerpValue(from, to, f)); }
+
 private:
-    // The alpha goes to the object's first live panel, else to its first live widget. The
-    // two are looked up again only when the object's component list changed (its length or
-    // its last component) or a found one died, so a running fade makes no scan per frame.
+    // The alpha goes to the object's first live panel, else to its first live widget (set
+    // only when there is no panel). The two are looked up again only when the object's
+    // component list changed or the one in use died, so a running fade makes no scan per
+    // frame.
     struct Target {
         UIPanel* panel = nullptr;
         UIWidget* widget = nullptr;
     };
     Target Resolve() const;
+    Target Lookup(const Object& o, detail::ComponentStamp stamp) const;
     mutable Ref<UIPanel> panel_;
     mutable Ref<UIWidget> widget_;
-    mutable std::size_t componentCount_ = 0;
-    mutable std::uint64_t lastComponent_ = 0;
+    mutable detail::ComponentStamp stamp_;
     mutable bool resolved_ = false;
 };
 
-// The colour of the object's widget.
-class TweenColor : public ValueTweener<Color> {
+// The colour of the object's first live widget, looked up again only when the object's
+// component list changed or that widget died.
+class TweenColor final : public ValueTweener<Color> {
     KV_CLASS(TweenColor)
 public:
     Color value() const override;
     void SetValue(Color c) override;
+
+protected:
+    void OnUpdate(float f, bool) override { SetValue(detail::LerpValue(from, to, f)); }
+
+private:
+    UIWidget* Widget() const;
+    mutable Ref<UIWidget> widget_;
+    mutable detail::ComponentStamp stamp_;
+    mutable bool resolved_ = false;
 };
 
 // Plays the tweens of a group on a target (its own object by default), optionally those of
