@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -186,4 +187,107 @@ TEST_F(MediaAnimation, AnimatorFollowsBoolParametersAndClipEnds) {
     EXPECT_FALSE(an->Play("Dance"));
     EXPECT_TRUE(an->IsInState("Idle"));
     EXPECT_FALSE(an->GetBool("never set"));
+}
+
+namespace {
+// Runs a test's code from an animation event, to change the room in the middle of the phase.
+class AnimHook : public Behaviour {
+    KV_CLASS(AnimHook)
+public:
+    void Fire() {
+        if (fn) fn();
+    }
+    std::function<void()> fn;
+};
+}  // namespace
+
+// The phase walks the clips of active objects in the order they were created: one shown by
+// an earlier clip's event advances in that frame, one hidden by it does not, and one created
+// by it (or first shown, which creates it) waits for the next frame.
+TEST_F(MediaAnimation, ClipsShownHiddenOrMadeByAnEventMidPhase) {
+    static bool bound = [] {
+        Bindings::Method<&AnimHook::Fire>("Fire");
+        return true;
+    }();
+    (void)bound;
+    AnimationClip grow;
+    grow.name = "Grow";
+    grow.length = 1;
+    grow.Key(AnimProperty::ScaleX, 0, 1).Key(AnimProperty::ScaleX, 1, 2);
+    AnimationClip cue;
+    cue.name = "Cue";
+    cue.length = 1;
+    cue.Event(0, "Fire");
+    AnimationClips::Register(grow);
+    AnimationClips::Register(cue);
+
+    Object* first = World::CreateObject("First");
+    auto* hook = first->AddComponent<AnimHook>();
+    auto* cueing = first->AddComponent<Animation>();
+    auto autoGrow = [](Object* o) {
+        auto* a = o->AddComponent<Animation>();
+        a->clips = {"Grow"};
+        a->playAutomatically = true;
+        return a;
+    };
+    // Created (and played) while shown, then hidden.
+    Object* shown = World::CreateObject("Shown");
+    shown->SetActive(false);
+    autoGrow(shown);
+    shown->SetActive(true);
+    shown->SetActive(false);
+    Object* hidden = World::CreateObject("Hidden");
+    hidden->AddComponent<Animation>()->Play("Grow");
+    Object* late = World::CreateObject("Late");
+    late->SetActive(false);
+    autoGrow(late);
+    Object* made = nullptr;
+    hook->fn = [&] {
+        shown->SetActive(true);
+        hidden->SetActive(false);
+        late->SetActive(true);
+        made = World::CreateObject("Made");
+        made->AddComponent<Animation>()->Play("Grow");
+    };
+    cueing->Play("Cue");
+    Frames(1);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NEAR(shown->localScale.x, 1.1f, 1e-4);
+    EXPECT_NEAR(hidden->localScale.x, 1, 1e-4);
+    EXPECT_NEAR(late->localScale.x, 1, 1e-4);
+    EXPECT_NEAR(made->localScale.x, 1, 1e-4);
+    hook->fn = nullptr;
+    World::Destroy(shown);
+    Frames(1);
+    EXPECT_NEAR(late->localScale.x, 1.1f, 1e-4);
+    EXPECT_NEAR(made->localScale.x, 1.1f, 1e-4);
+    EXPECT_NEAR(hidden->localScale.x, 1, 1e-4);
+    Frames(1);
+    EXPECT_NEAR(made->localScale.x, 1.2f, 1e-4);
+}
+
+// An animator steps only while its object is active, and again once shown.
+TEST_F(MediaAnimation, AnimatorOfAHiddenObjectWaitsUntilShown) {
+    AnimationClip slide;
+    slide.name = "Slide";
+    slide.length = 1;
+    slide.Key(AnimProperty::PositionX, 0, 0).Key(AnimProperty::PositionX, 1, 10);
+    AnimationClips::Register(slide);
+    Object* o = World::CreateObject("Walker");
+    auto* an = o->AddComponent<Animator>();
+    an->AddState("Walk", "Slide").AddState("Stop", "").AddTransition("Walk", "Stop", "halt");
+    an->Play("Walk");
+    Frames(2);
+    EXPECT_NEAR(o->localPosition.x, 2, 1e-4);
+    o->SetActive(false);
+    an->SetBool("halt", true);
+    Frames(3);
+    EXPECT_TRUE(an->IsInState("Walk"));
+    an->SetBool("halt", false);
+    o->SetActive(true);  // enters the default state again
+    Frames(3);
+    EXPECT_NEAR(o->localPosition.x, 3, 1e-4);
+    an->SetBool("halt", true);
+    Frames(1);
+    EXPECT_TRUE(an->IsInState("Stop"));
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <map>
 
 #include "platform/core/log.h"
@@ -268,37 +267,78 @@ bool ClipPlayer::Advance(float dt, Object& root) {
 
 // ---- Animation --------------------------------------------------------------
 
-namespace {
+namespace detail {
 template <class T>
-std::vector<Ref<T>>& Live() {
-    static std::vector<Ref<T>> live;
-    return live;
-}
+struct AnimWalk {
+    // The awake components in the order of their creation callbacks, and a count of its
+    // changes.
+    struct List {
+        std::vector<T*> items;
+        std::uint64_t changes = 0;
+        std::uint64_t nextOrder = 1;
+    };
+    // Made before any code runs and never torn down, so a component freed during static
+    // teardown still finds it, and a frame reads it without a guard.
+    static constinit inline Immortal<List> awake{};
+    static List& Awake() { return awake.value; }
+    static bool OrderLess(const T* t, std::uint64_t order) { return t->walkOrder_ < order; }
 
-template <class T, class Fn>
-void ForEachLive(Fn fn) {
-    auto& live = Live<T>();
-    live.erase(std::remove_if(live.begin(), live.end(), [](const Ref<T>& r) { return !r; }), live.end());
-    // A copy, since fn may add or remove members; its buffer is kept between frames (one per
-    // nesting level), so a steady frame allocates nothing.
-    static std::deque<std::vector<Ref<T>>> buffers;
-    static std::size_t depth = 0;
-    if (buffers.size() <= depth) buffers.emplace_back();
-    std::vector<Ref<T>>& list = buffers[depth];
-    list.assign(live.begin(), live.end());
-    struct Level {
-        std::size_t& d;
-        explicit Level(std::size_t& level) : d(level) { ++d; }
-        ~Level() { --d; }
-    } level(depth);
-    for (const Ref<T>& r : list) {
-        T* t = r.Get();
-        if (!t || t->IsDead() || !t->enabled || !t->gameObject() || !t->gameObject()->activeInHierarchy())
-            continue;
-        fn(*t);
+    static void Created(T& t) { t.walkOrder_ = Awake().nextOrder++; }
+    static void Wake(T& t) {
+        if (t.awake_) return;
+        t.awake_ = true;
+        auto& a = Awake();
+        a.items.insert(std::lower_bound(a.items.begin(), a.items.end(), t.walkOrder_, OrderLess), &t);
+        ++a.changes;
     }
-}
-}  // namespace
+    static void Sleep(T& t) {
+        if (!t.awake_) return;
+        t.awake_ = false;
+        auto& a = Awake();
+        auto it = std::lower_bound(a.items.begin(), a.items.end(), t.walkOrder_, OrderLess);
+        if (it != a.items.end() && *it == &t) a.items.erase(it);
+        ++a.changes;
+    }
+
+    // Calls fn on every enabled awake component, in order, by a cursor: fn may show, hide,
+    // create or destroy components meanwhile. One woken during the walk is reached if it
+    // comes after the cursor, one that sleeps or goes is not, and one created during the
+    // walk waits for the next frame. Nothing is copied. The walk is skipped when no
+    // component wants fn (`wants` only reads): then fn could not run, nor change anything.
+    template <class Wants, class Fn>
+    static void ForEach(Wants wants, Fn fn) {
+        for (const T* t : Awake().items)
+            if (t->enabled && wants(*t)) return Walk(fn);
+    }
+
+    template <class Fn>
+    [[gnu::noinline]] static void Walk(Fn fn) {
+        auto& a = Awake();
+        const std::uint64_t limit = a.nextOrder;
+        std::size_t i = 0;
+        std::uint64_t next = 0;  // the order the cursor stands at
+        std::uint64_t seen = a.changes;
+        for (;;) {
+            if (a.changes != seen) {
+                seen = a.changes;
+                i = static_cast<std::size_t>(
+                    std::lower_bound(a.items.begin(), a.items.end(), next, OrderLess) - a.items.begin());
+            }
+            if (i >= a.items.size()) break;
+            T* t = a.items[i];
+            if (t->walkOrder_ >= limit) break;
+            ++i;
+            next = t->walkOrder_ + 1;
+            if (t->IsDead() || !t->enabled || !t->gameObject() || !t->gameObject()->activeInHierarchy())
+                continue;
+            fn(*t);
+        }
+    }
+};
+}  // namespace detail
+
+using AnimationWalk = detail::AnimWalk<Animation>;
+using AnimatorWalk = detail::AnimWalk<Animator>;
 
 bool Animation::Play(std::string_view clipName) {
     if (clipName.empty()) {
@@ -320,24 +360,31 @@ void Animation::Stop() {
     player_.Stop();
 }
 
+Animation::~Animation() {
+    AnimationWalk::Sleep(*this);
+}
+
 void Animation::OnCreate() {
-    Live<Animation>().push_back(Ref<Animation>(this));
+    AnimationWalk::Created(*this);
 }
 
 void Animation::OnEnable() {
+    AnimationWalk::Wake(*this);
     if (playAutomatically && !clips.empty()) Play();
 }
 
 void Animation::OnDisable() {
+    AnimationWalk::Sleep(*this);
     player_.Stop();
 }
 
 void Animation::AdvanceAll() {
-    ForEachLive<Animation>([](Animation& a) {
-        if (!a.player_.Playing()) return;
-        float dt = a.unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
-        a.player_.Advance(dt, *a.gameObject());
-    });
+    AnimationWalk::ForEach([](const Animation& a) { return a.player_.Playing(); },
+                           [](Animation& a) {
+                               if (!a.player_.Playing()) return;
+                               float dt = a.unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+                               a.player_.Advance(dt, *a.gameObject());
+                           });
 }
 
 // ---- Animator ---------------------------------------------------------------
@@ -396,11 +443,16 @@ bool Animator::Play(std::string_view stateName) {
     return true;
 }
 
+Animator::~Animator() {
+    AnimatorWalk::Sleep(*this);
+}
+
 void Animator::OnCreate() {
-    Live<Animator>().push_back(Ref<Animator>(this));
+    AnimatorWalk::Created(*this);
 }
 
 void Animator::OnEnable() {
+    AnimatorWalk::Wake(*this);
     if (!states.empty()) {
         State first = states.front();
         Enter(first);
@@ -425,11 +477,16 @@ void Animator::Step(float dt) {
     if (!player_.Advance(dt * s->speed, *gameObject())) clipEnded_ = true;
 }
 
+void Animator::OnDisable() {
+    AnimatorWalk::Sleep(*this);
+}
+
 void Animator::AdvanceAll() {
-    ForEachLive<Animator>([](Animator& a) {
-        float dt = a.unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
-        a.Step(dt);
-    });
+    AnimatorWalk::ForEach([](const Animator&) { return true; },
+                          [](Animator& a) {
+                              float dt = a.unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+                              a.Step(dt);
+                          });
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 // each playing one clip, with transitions on boolean parameters. Both advance in the
 // frame's animation phase (after routines, before late-frame callbacks), on scaled time
 // unless marked unscaled, and only while enabled on an active object.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,6 +87,14 @@ struct AnimationHooks {
     static std::function<void(Object&, Color)> setColor;
 };
 
+namespace detail {
+// The animation phase walks only the Animation and Animator components of active objects:
+// each joins that walk when its object becomes active and leaves it when the object stops
+// being active or the component is destroyed, keeping the order of the creation callbacks.
+template <class T>
+struct AnimWalk;
+}  // namespace detail
+
 // One clip being played on one object.
 class ClipPlayer {
 public:
@@ -125,6 +134,7 @@ public:
     }
     const std::string& CurrentClip() const { return player_.ClipName(); }
 
+    ~Animation() override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -133,7 +143,10 @@ public:
     static void AdvanceAll();
 
 private:
+    friend struct detail::AnimWalk<Animation>;
     ClipPlayer player_;
+    std::uint64_t walkOrder_ = 0;
+    bool awake_ = false;
 };
 
 class Animator : public Behaviour {
@@ -167,12 +180,17 @@ public:
     bool IsInState(std::string_view stateName) const { return current_ == stateName; }
     bool HasState(std::string_view stateName) const;
 
+    ~Animator() override;
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     static void AdvanceAll();
 
 private:
+    friend struct detail::AnimWalk<Animator>;
+    std::uint64_t walkOrder_ = 0;
+    bool awake_ = false;
     const State* FindState(std::string_view name) const;
     void Enter(const State& s);
     void Step(float dt);

@@ -80,11 +80,14 @@ void InstallMedia() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    World::AddSystem(Phase::Animate, [] {
+    // The mixer keeps its voices in one list for the whole run.
+    const std::vector<Voice>& voices = AudioMixer::Voices();
+    World::AddSystem(Phase::Animate, [&voices] {
         Animation::AdvanceAll();
         Animator::AdvanceAll();
+        if (voices.empty() && Started().known.empty()) return;  // silence, as at the last look
         NoteStartedVoices();
-        AudioMixer::Advance(Time::unscaledDeltaTime());
+        if (!voices.empty()) AudioMixer::Advance(Time::unscaledDeltaTime());
     });
     World::AddSystem(Phase::Reset, [] {
         AudioMixer::StopAll();
