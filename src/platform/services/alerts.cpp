@@ -18,17 +18,7 @@ namespace {
 // preference store that cannot be opened or written, once for each such trouble.
 class AlertsCore : public AlertService, public Ticking {
 public:
-    void Tick() override {
-        const int serial = Prefs::TroubleSerial();
-        if (serial == noticedSerial_) return;
-        noticedSerial_ = serial;
-        if (Prefs::Trouble().empty()) return;  // over before it could be shown
-        AlertRequest notice;
-        notice.title = std::string(kSaveNoticeTitle);
-        notice.message = Prefs::Trouble();
-        notice.actions.push_back({"OK", nullptr});
-        Show(std::move(notice));
-    }
+    void Tick() override { NoteTrouble(); }
 
     void Show(AlertRequest alert) override {
         shown_.push_back(alert.title + ": " + alert.message);
@@ -66,7 +56,22 @@ protected:
     virtual void Present(const AlertRequest& alert) = 0;
     virtual void Closed() {}
 
+    // The frame's look at the store: the serial moves only when a trouble begins or ends.
+    void NoteTrouble() {
+        if (Prefs::TroubleSerial() != noticedSerial_) NoticeTrouble();
+    }
+
 private:
+    [[gnu::noinline]] void NoticeTrouble() {
+        noticedSerial_ = Prefs::TroubleSerial();
+        if (Prefs::Trouble().empty()) return;  // over before it could be shown
+        AlertRequest notice;
+        notice.title = std::string(kSaveNoticeTitle);
+        notice.message = Prefs::Trouble();
+        notice.actions.push_back({"OK", nullptr});
+        Show(std::move(notice));
+    }
+
     void OpenFront() {
         if (queue_.empty()) return;
         opened_ = true;
@@ -131,7 +136,20 @@ public:
 
     // The script's answer reaches an alert on the frame after it opened.
     void Tick() override {
-        AlertsCore::Tick();
+        NoteTrouble();
+        if (IsShowing()) Answer();
+    }
+
+    void ResetRun() override { AlertsCore::ResetRun(); }
+
+protected:
+    void Present(const AlertRequest&) override {
+        openedFrame_ = Time::frameCount();
+        unmatchedLogged_ = false;
+    }
+
+private:
+    [[gnu::noinline]] void Answer() {
         const AlertRequest* open = Current();
         if (!open || Time::frameCount() <= openedFrame_ || device_.alertAnswer == "none") return;
         if (device_.alertAnswer == "dismiss") {
@@ -151,15 +169,6 @@ public:
         }
     }
 
-    void ResetRun() override { AlertsCore::ResetRun(); }
-
-protected:
-    void Present(const AlertRequest&) override {
-        openedFrame_ = Time::frameCount();
-        unmatchedLogged_ = false;
-    }
-
-private:
     const TestDevice& device_;
     long long openedFrame_ = 0;
     bool unmatchedLogged_ = false;

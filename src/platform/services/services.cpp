@@ -56,14 +56,13 @@ State& Installed() {
     return s;
 }
 
-void TickAll() {
-    State& s = S();
+void TickAll(State& s) {
     if (!s.installed) return;
     if (s.remoteSource) s.remoteSource->Tick();
     if (s.alertsTicking) s.alertsTicking->Tick();
     if (s.linksTicking) s.linksTicking->Tick();
-    s.webProbe->Poll();
-    services_internal::RunPosted();
+    if (s.webProbe->Pending() != 0) s.webProbe->Poll();
+    if (!s.posted.empty()) services_internal::RunPosted();
 }
 
 template <class T>
@@ -102,6 +101,7 @@ void PostNextFrame(std::function<void()> fn) {
 
 void RunPosted() {
     auto& posted = S().posted;
+    if (posted.empty()) return;
     const long long now = Time::frameCount();
     // Only what was posted before this frame; a callback that posts again runs next frame.
     std::vector<Posted> due;
@@ -165,7 +165,7 @@ void InstallServices(const ServicesOptions& options) {
         s.systemsRegistered = true;
         // Deliveries come after the frame's start callbacks, so a component that
         // subscribes at its start sees a result posted before it.
-        World::AddSystem(Phase::Animate, TickAll);
+        World::AddSystem(Phase::Animate, [&s] { TickAll(s); });
         World::AddSystem(Phase::Reset, ResetAll);
         RegisterOverlayBindings();
         RegisterScriptCommands();

@@ -275,6 +275,7 @@ void WebProbeService::Request(Callback done) {
 }
 
 void WebProbeService::Poll() {
+    if (jobs_.empty()) return;
     std::vector<std::shared_ptr<Job>> ready;
     for (auto it = jobs_.begin(); it != jobs_.end();) {
         if ((*it)->finished.load(std::memory_order_acquire) && Time::frameCount() > (*it)->postedFrame) {
