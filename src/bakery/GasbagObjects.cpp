@@ -51,14 +51,7 @@ void AddGasbagObjects(Object* ui, GasbagController* bags, ItemsSoundsCtrl* sound
     bags->gasbagsMenuItemsElmnts = view;
     bags->menuGasbagPlax_GO = root;
 
-    auto* dark = engine::MakeSprite(root, "DarkBackground", "DarkPanel", {0, 0}, {1920, 1920}, 0);
-    dark->color = shell::kDark;
-    engine::AddCollider(dark->gameObject());
-    auto* fade = dark->gameObject()->AddComponent<engine::TweenAlpha>();
-    fade->from = 0;
-    fade->to = 1;
-    fade->duration = 0.25f;
-    fade->enabled = false;
+    auto* dark = engine::MakeBackdrop(root, shell::kDark, true);
     view->bgBlackSprite_PT = PlayTweenOn(dark->gameObject());
 
     auto* panel = engine::MakeSprite(root, "Panel", "MenuPanel", {0, -20}, kPanelSize, 1);

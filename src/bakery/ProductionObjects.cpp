@@ -75,9 +75,7 @@ Object* MenuRoot(Object* ui, const std::string& name, const std::string& title, 
                  engine::UIPlayTween** bgTween) {
     Object* root = World::CreateObject(name, ui);
     root->AddComponent<engine::UIPanel>()->depth = 46;
-    auto* dark = engine::MakeSprite(root, "DarkBackground", "DarkPanel", {0, 0}, {1920, 1920}, 0);
-    dark->color = shell::kDark;
-    engine::AddCollider(dark->gameObject());
+    auto* dark = engine::MakeBackdrop(root, shell::kDark, panelTween && bgTween);
     auto* panel = engine::MakeSprite(root, "Panel", "MenuPanel", {0, -20}, size, 1);
     engine::AddCollider(panel->gameObject());
     if (panelTween && bgTween) {
@@ -88,11 +86,6 @@ Object* MenuRoot(Object* ui, const std::string& name, const std::string& title, 
         grow->enabled = false;
         *panelTween = panel->gameObject()->AddComponent<engine::UIPlayTween>();
         (*panelTween)->tweenTarget = panel->gameObject();
-        auto* fade = dark->gameObject()->AddComponent<engine::TweenAlpha>();
-        fade->from = 0;
-        fade->to = 1;
-        fade->duration = 0.25f;
-        fade->enabled = false;
         *bgTween = dark->gameObject()->AddComponent<engine::UIPlayTween>();
         (*bgTween)->tweenTarget = dark->gameObject();
     }

@@ -57,14 +57,7 @@ Object* BuildMenu(const MenuLayout& layout, TieredEquipmentManager* manager, Equ
     root->AddComponent<engine::UIPanel>()->depth = 48;
     const std::string className(manager->ClassName());
 
-    auto* dark = engine::MakeSprite(root, "DarkBackground", "DarkPanel", {0, 0}, {1920, 1920}, 0);
-    dark->color = shell::kDark;
-    engine::AddCollider(dark->gameObject());
-    auto* fade = dark->gameObject()->AddComponent<engine::TweenAlpha>();
-    fade->from = 0;
-    fade->to = 1;
-    fade->duration = 0.25f;
-    fade->enabled = false;
+    auto* dark = engine::MakeBackdrop(root, shell::kDark, true);
     auto* fadePlay = dark->gameObject()->AddComponent<engine::UIPlayTween>();
     fadePlay->tweenTarget = dark->gameObject();
     view->bgBlackSprite_PT = fadePlay;

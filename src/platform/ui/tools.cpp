@@ -9,6 +9,7 @@
 #include "platform/media/draw_list.h"
 #include "platform/ui/button.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/tween.h"
 #include "platform/ui/widget.h"
 
 namespace engine {
@@ -258,6 +259,20 @@ Image* MakeImage(Object* parent, std::string name, std::string sprite, Vec2 pos,
     auto* i = Sized<Image>(Child(parent, std::move(name), pos), size, depth);
     i->spriteName = std::move(sprite);
     return i;
+}
+
+UISprite* MakeBackdrop(Object* parent, Color color, bool fadeIn) {
+    auto* dark = MakeSprite(parent, "DarkBackground", "DarkPanel", {0, 0}, {1920, 1920}, 0);
+    dark->color = color;
+    AddCollider(dark->gameObject());
+    if (fadeIn) {
+        auto* fade = dark->gameObject()->AddComponent<TweenAlpha>();
+        fade->from = 0;
+        fade->to = 1;
+        fade->duration = 0.25f;
+        fade->enabled = false;
+    }
+    return dark;
 }
 
 UIGrid* MakeScrollGrid(Object* parent, Vec2 pos, float cellWidth, float cellHeight, int rows,

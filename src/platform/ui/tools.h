@@ -123,6 +123,10 @@ WorldText* MakeWorldText(Object* parent, std::string name, std::string text, Vec
 // its view as wide as a cell and as high as `rows` cells less a margin of 20.
 UIGrid* MakeScrollGrid(Object* parent, Vec2 pos, float cellWidth, float cellHeight, int rows,
                        UIScrollView** scrollView = nullptr);
+// "DarkBackground": a sprite over the whole canvas, tinted `color`, that takes the taps behind
+// a menu. With `fadeIn`, it carries an alpha tween from 0 to 1 over 0.25 s, left off for a
+// play tween to start.
+UISprite* MakeBackdrop(Object* parent, Color color, bool fadeIn);
 // A collider that takes the size of the widget on the object.
 BoxCollider* AddCollider(Object* obj);
 
