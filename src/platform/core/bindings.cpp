@@ -124,6 +124,7 @@ bool Bindings::Invoke(Behaviour& target, std::string_view method, const BindArgs
     if (target.IsDead()) return false;
     const Binding* b = FindFor(target, method);
     if (!b) return false;
+    target.Wake();  // the method may change what a resting step reads
     b->fn(target, args);
     return true;
 }

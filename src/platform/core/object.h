@@ -152,6 +152,17 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // For a step that found nothing to do and will find nothing while the world stays as it
+    // is: takes the component out of its fixed-step, frame and late-frame walks (every one of
+    // them, so each of its step callbacks must be idle alike). It is back in them, in its
+    // place, as soon as any object turns active or inactive or is freed, the store changes, a
+    // script runs a command, an input event is delivered, an object is made, World::
+    // WakeResting() is called or Wake() is. Routines, timed calls and handlers are not
+    // affected. Code that changes what the step reads in any other way calls Wake().
+    void Rest();
+    void Wake();
+    bool Resting() const { return resting_; }
+
 private:
     friend class Object;
     friend class World;
@@ -167,7 +178,9 @@ private:
     // Started, alive and on an active object: what the phases call. Kept as one flag so a
     // phase's walk reads the component alone, not its object too.
     bool runnable_ = false;
-    std::uint8_t callbacks_ = 0xff;  // detail::CallbackBit of what the class overrides
+    bool resting_ = false;             // out of the walks until the wake serial moves
+    std::uint8_t callbacks_ = 0xff;    // detail::CallbackBit of what the class overrides
+    unsigned long long restWake_ = 0;  // detail::wakeSerial when it rested
 };
 
 class Object : public Handled {

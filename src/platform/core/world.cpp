@@ -57,6 +57,10 @@ struct State {
     // Fixed step, frame and late frame hold started components; pause and quit every one.
     CallbackList fixedList, frameList, lateList, pauseList, quitList;
     std::vector<Ref<Behaviour>> pendingStarts;
+    // Components that rested this frame (their entries are marked when the frame ends), and
+    // those whose entries are marked.
+    std::vector<Ref<Behaviour>> restQueue;
+    std::vector<Ref<Behaviour>> resting;
     std::vector<Ref<Behaviour>> startBatch;  // the starts being run (capacity kept)
     std::vector<Object*> pendingDestroy;
     std::vector<Behaviour*> pendingRemoved;
@@ -91,6 +95,22 @@ struct State {
 }
 
 bool EarlierOrder(const Behaviour* a, const Behaviour* b);
+
+// The entry of a resting component in a fixed-step, frame or late-frame list carries this
+// bit, so a walk passes it without reading the component. Every marked entry rested at
+// g_restSerial; once detail::wakeSerial differs, all of them are woken.
+constexpr std::uintptr_t kRestingBit = 1;
+constinit unsigned long long g_restSerial = 0;
+
+bool Marked(const Behaviour* p) {
+    return (reinterpret_cast<std::uintptr_t>(p) & kRestingBit) != 0;
+}
+Behaviour* Unmarked(Behaviour* p) {
+    return reinterpret_cast<Behaviour*>(reinterpret_cast<std::uintptr_t>(p) & ~kRestingBit);
+}
+Behaviour* WithMark(Behaviour* p) {
+    return reinterpret_cast<Behaviour*>(reinterpret_cast<std::uintptr_t>(p) | kRestingBit);
+}
 
 void InsertSorted(std::vector<Behaviour*>& v, Behaviour* c) {
     v.insert(std::upper_bound(v.begin(), v.end(), c, EarlierOrder), c);
@@ -129,14 +149,15 @@ void ListDrop(CallbackList& l, Pred gone) {
     added.erase(std::remove_if(added.begin(), added.end(), gone), added.end());
     if (l.walking > 0) {
         for (auto& c : l.items)
-            if (c && gone(c)) {
+            if (c && gone(Unmarked(c))) {
                 c = nullptr;
                 l.blanks = true;
             }
         return;
     }
-    l.items.erase(std::remove_if(l.items.begin(), l.items.end(), [&](Behaviour* c) { return !c || gone(c); }),
-                  l.items.end());
+    l.items.erase(
+        std::remove_if(l.items.begin(), l.items.end(), [&](Behaviour* c) { return !c || gone(Unmarked(c)); }),
+        l.items.end());
 }
 
 void ListClear(CallbackList& l) {
@@ -501,11 +522,80 @@ struct LifecycleAccess {
     }
 
     // The started, live, active components of one callback list, in creation order.
+    // Resting ones are passed over unread while the wake serial stays put; once it moved,
+    // they are woken first, so a change made earlier in the same walk reaches them as it
+    // would have reached a step that ran.
     template <class Fn>
     static void ForEachLive(CallbackList& l, Fn fn) {
         ListWalk(l, [&fn](Behaviour* c) {
-            if (c->runnable_) fn(c);
+            if (Marked(c)) {
+                if (detail::wakeSerial == g_restSerial) return;
+                WakeResting();
+                c = Unmarked(c);
+            }
+            if (c->runnable_) {
+                fn(c);
+            } else if (c->resting_ && c->restWake_ != detail::wakeSerial) {
+                WakeOne(c);
+                if (c->runnable_) fn(c);
+            }
         });
+    }
+
+    static void WakeOne(Behaviour* c) {
+        if (!c->resting_) return;
+        c->resting_ = false;
+        c->runnable_ = c->started_ && !c->dead_ && c->owner_ && c->owner_->activeInHierarchy_;
+    }
+
+    static void Rest(Behaviour* c) {
+        if (!c->runnable_) return;
+        c->runnable_ = false;
+        c->resting_ = true;
+        c->restWake_ = detail::wakeSerial;
+        S().restQueue.emplace_back(c);
+    }
+
+    // Wakes every resting component that rested before the wake serial last moved, and
+    // clears the marks of their entries. Items neither move nor grow: safe inside a walk.
+    static void WakeResting() {
+        auto& s = S();
+        for (CallbackList* l : {&s.fixedList, &s.frameList, &s.lateList})
+            for (Behaviour*& e : l->items)
+                if (e && Marked(e)) e = Unmarked(e);
+        for (auto& r : s.resting)
+            if (Behaviour* c = r.Get()) WakeOne(c);
+        s.resting.clear();
+        g_restSerial = detail::wakeSerial;
+        auto& q = s.restQueue;
+        q.erase(std::remove_if(q.begin(), q.end(),
+                               [](const Ref<Behaviour>& r) {
+                                   Behaviour* c = r.Get();
+                                   if (!c || !c->resting_) return true;
+                                   if (c->restWake_ == detail::wakeSerial) return false;
+                                   WakeOne(c);
+                                   return true;
+                               }),
+                q.end());
+    }
+
+    // At the end of a frame, outside every walk: the entries of what rested this frame and
+    // is still resting are marked.
+    static void SettleResting() {
+        auto& s = S();
+        if (s.restQueue.empty()) return;
+        if (g_restSerial != detail::wakeSerial) WakeResting();
+        for (auto& r : s.restQueue) {
+            Behaviour* c = r.Get();
+            if (!c || !c->resting_) continue;
+            for (CallbackList* l : {&s.fixedList, &s.frameList, &s.lateList}) {
+                auto& v = l->items;
+                auto it = std::lower_bound(v.begin(), v.end(), c, EarlierOrder);
+                if (it != v.end() && *it == c) *it = WithMark(c);
+            }
+            s.resting.push_back(r);
+        }
+        s.restQueue.clear();
     }
 
     // Runs the disabled and destroyed callbacks of every pending destroy, then frees.
@@ -530,6 +620,7 @@ struct LifecycleAccess {
         }
         if (!any) return;
         ++detail::activitySerial;
+        ++detail::wakeSerial;
         // A child moved out from under a destroyed object before the end of the frame lives on.
         std::vector<Object*> spared;
         for (Object* o : s.objects)
@@ -578,6 +669,7 @@ struct LifecycleAccess {
         bool created = c->created_;
         c->dead_ = true;
         c->runnable_ = false;
+        c->resting_ = false;
         c->finished_ = true;
         if (created) c->OnDestroy();
         StopAllOf(c);  // a routine started by OnDisable or OnDestroy
@@ -607,6 +699,7 @@ struct LifecycleAccess {
         CancelAllCallsOf(c);
         c->dead_ = true;  // no callbacks, calls, routines or handlers from now on
         c->runnable_ = false;
+        c->resting_ = false;
         S().pendingRemoved.push_back(c);
     }
 
@@ -637,9 +730,22 @@ struct LifecycleAccess {
 
 namespace {
 bool EarlierOrder(const Behaviour* a, const Behaviour* b) {
-    return LifecycleAccess::Order(a) < LifecycleAccess::Order(b);
+    return LifecycleAccess::Order(Unmarked(const_cast<Behaviour*>(a))) <
+           LifecycleAccess::Order(Unmarked(const_cast<Behaviour*>(b)));
 }
 }  // namespace
+
+void Behaviour::Rest() {
+    LifecycleAccess::Rest(this);
+}
+
+// The others resting wake too: the wake serial moves. That is what keeps every marked entry
+// one that rested at the same serial.
+void Behaviour::Wake() {
+    if (!resting_) return;
+    LifecycleAccess::WakeOne(this);
+    World::WakeResting();
+}
 
 // ---- Object -------------------------------------------------------------------
 
@@ -760,7 +866,11 @@ void Object::RecomputeActive(bool parentActive, std::vector<Object*>& turnedOn,
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
         ++detail::activitySerial;
-        for (auto& c : components_) c->runnable_ = now && c->started_ && !c->dead_;
+        ++detail::wakeSerial;
+        for (auto& c : components_) {
+            c->runnable_ = now && c->started_ && !c->dead_;
+            c->resting_ = false;
+        }
         (now ? turnedOn : turnedOff).push_back(this);
     }
     for (Object* c : children_) c->RecomputeActive(now, turnedOn, turnedOff);
@@ -783,6 +893,10 @@ ActivationLists& Activations() {
 void Object::SetActive(bool active) {
     if (activeSelf_ == active || dead_) return;
     activeSelf_ = active;
+    // Counted even where the object's place in the scene keeps it hidden: what was read of
+    // its own flag may be stale now.
+    ++detail::activitySerial;
+    ++detail::wakeSerial;
     ActivationLists& lists = Activations();
     if (lists.on.size() <= lists.depth) {
         lists.on.emplace_back();
@@ -861,6 +975,7 @@ Object* World::CreateObject(std::string name, Object* parent, Layer layer) {
     o->name = std::move(name);
     o->layer = layer;
     o->seq_ = ++s.objectSeq;
+    ++detail::wakeSerial;
     if (parent && parent->dead_) parent = nullptr;
     if (parent) {
         o->parent_ = parent;
@@ -1114,6 +1229,7 @@ void World::Frame(double realDelta) {
     RunSystems(Phase::Draw);
     RunEndOfFrameWaits();
     LifecycleAccess::ProcessDestroys();
+    LifecycleAccess::SettleResting();
 
     AdvanceLoad(true);
     if (s.asyncOp && s.asyncOp->isDone) RunLoadWaits();
@@ -1155,6 +1271,8 @@ void World::Reset() {
     s.routines.clear();
     s.calls.clear();
     s.pendingStarts.clear();
+    s.restQueue.clear();
+    s.resting.clear();
     for (CallbackList* l : {&s.fixedList, &s.frameList, &s.lateList, &s.pauseList, &s.quitList})
         ListClear(*l);
     s.held.clear();

@@ -44,6 +44,9 @@ namespace detail {
 // Moves whenever an object turns active or inactive in the scene, or objects die. Read
 // inline: components compare it every step.
 inline constinit unsigned long long activitySerial = 1;
+// Moves whenever something a resting component may read could have changed (see
+// Behaviour::Rest): activity, the store, a script command, an input event, an object made.
+inline constinit unsigned long long wakeSerial = 1;
 }  // namespace detail
 
 class World {
@@ -123,6 +126,10 @@ public:
     // Moves whenever any object becomes active or inactive in the scene and whenever
     // objects are freed: what is derived from objects' activity holds while it stays put.
     static unsigned long long ActivitySerial() { return detail::activitySerial; }
+    // Brings every resting component back into its walks from the next walk on. The store,
+    // the script driver and input delivery call it; so may any code that changes what a
+    // resting step reads without moving the activity serial.
+    static void WakeResting() { ++detail::wakeSerial; }
 };
 
 // Holds awakening while a tree is built, then awakens the new objects in creation order.

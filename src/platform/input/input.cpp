@@ -196,6 +196,8 @@ void Input::ReadFrame() {
 
 void Input::DispatchFrame() {
     auto& s = P();
+    // A press, drag or release runs handlers that may change what resting steps read.
+    if (s.wentDown || s.wentUp || (s.held && s.pos != s.prevPos)) World::WakeResting();
     if (s.wentDown) {
         Object* hit = HitTest(s.pos);
         s.overUi = hit && hit->layer == Layer::UI;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/save/atomic_file.h"
 
 namespace engine {
@@ -140,6 +141,7 @@ void ForgetFound() {
     for (FoundSlot& slot : g_found) slot.used = false;
     ++g_shape;
     ++g_changes;
+    World::WakeResting();
 }
 
 KeyMap::value_type* FindEntry(std::string_view key) {
@@ -171,6 +173,7 @@ void ForgetChanges(State& s) {
 
 void MarkChanged(State& s, KeyMap::value_type& entry) {
     ++g_changes;
+    World::WakeResting();
     if (!entry.second.dirty) {
         entry.second.dirty = true;
         s.changed.push_back(entry.first);

@@ -264,6 +264,8 @@ void Driver::Fail(const ScriptLine& line, std::string_view what) {
 }
 
 void Driver::Execute(const ScriptLine& line) {
+    // A command may set any field or static, or call any method: nothing may stay resting.
+    World::WakeResting();
     if (!line.error.empty()) {
         Fail(line, "cannot run: " + line.error);
         return;

@@ -1,0 +1,135 @@
+// Resting components: out of the step walks while nothing changes, back in their place as
+// soon as anything they may read could have changed.
+#include <functional>
+
+#include "core_fixture.h"
+#include "platform/save/prefs.h"
+
+using namespace engine;
+using J = std::vector<std::string>;
+
+namespace {
+// Every step callback is journalled; while `idle` it rests after its fixed step.
+class Sleeper : public Behaviour {
+    KV_CLASS(Sleeper)
+public:
+    Sleeper(J* j, std::string label) : j(j), label(std::move(label)) {}
+    void OnFixedStep() override {
+        j->push_back(label + ":fixed");
+        if (idle) Rest();
+    }
+    void OnFrame() override { j->push_back(label + ":frame"); }
+    void OnLateFrame() override { j->push_back(label + ":late"); }
+    void Poke() { j->push_back(label + ":poke"); }
+    static void Register() { Bindings::Method<&Sleeper::Poke>("Poke"); }
+    J* j;
+    std::string label;
+    bool idle = true;
+};
+
+// Runs an action in its fixed step, once.
+class Actor : public Behaviour {
+    KV_CLASS(Actor)
+public:
+    void OnFixedStep() override {
+        if (act) std::exchange(act, nullptr)();
+    }
+    std::function<void()> act;
+};
+
+// One fixed step a frame.
+void Step(int n = 1) {
+    for (int i = 0; i < n; ++i) World::Frame(Time::kFixedDelta);
+}
+}  // namespace
+
+TEST_F(CoreTest, ARestingComponentIsLeftOutOfEveryWalkUntilSomethingChanges) {
+    Sleeper* s = World::CreateObject("S")->AddComponent<Sleeper>(&j, "s");
+    Step();
+    EXPECT_EQ(j, (J{"s:fixed"}));  // rested in its fixed step: no frame or late frame after it
+    EXPECT_TRUE(s->Resting());
+    j.clear();
+    Step(5);
+    EXPECT_TRUE(j.empty());
+    s->idle = false;  // a plain C++ write is not seen...
+    Step();
+    EXPECT_TRUE(j.empty());
+    s->Wake();  // ...until the writer wakes it
+    Step();
+    EXPECT_EQ(j, (J{"s:fixed", "s:frame", "s:late"}));
+    EXPECT_FALSE(s->Resting());
+}
+
+TEST_F(CoreTest, EveryKindOfChangeWakesTheRestingAndTheyRestAgainAfter) {
+    Sleeper::Register();
+    Object* other = World::CreateObject("Other");
+    Object* hidden = World::CreateObject("Hidden");
+    Object* child = World::CreateObject("Child", hidden);
+    hidden->SetActive(false);
+    Sleeper* s = World::CreateObject("S")->AddComponent<Sleeper>(&j, "s");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        J expected;
+    };
+    const Case cases[] = {
+        {"a store write", [] { Prefs::SetInt("RestKey", 1); }, {"s:fixed"}},
+        {"a store delete", [] { Prefs::DeleteKey("RestKey"); }, {"s:fixed"}},
+        {"an object hidden", [other] { other->SetActive(false); }, {"s:fixed"}},
+        {"an object's own flag under a hidden parent", [child] { child->SetActive(false); }, {"s:fixed"}},
+        {"an object made", [] { World::CreateObject("New"); }, {"s:fixed"}},
+        {"an object destroyed", [] { World::Destroy(World::Find("New")); }, {"s:fixed"}},
+        {"a method called by name", [s] { Bindings::Invoke(*s, "Poke"); }, {"s:poke", "s:fixed"}},
+        {"a general wake", [] { World::WakeResting(); }, {"s:fixed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Step(2);
+        ASSERT_TRUE(s->Resting());
+        j.clear();
+        c.change();
+        Step(3);  // runs once, then rests again
+        EXPECT_EQ(j, c.expected);
+        EXPECT_TRUE(s->Resting());
+    }
+    Prefs::DeleteAll();
+}
+
+TEST_F(CoreTest, AWokenComponentStepsInItsPlaceAndAChangeEarlierInAWalkReachesItThere) {
+    Object* o = World::CreateObject("O");
+    auto* actor = o->AddComponent<Actor>();
+    Sleeper* a = World::CreateObject("A")->AddComponent<Sleeper>(&j, "a");
+    Sleeper* b = World::CreateObject("B")->AddComponent<Sleeper>(&j, "b");
+    Object* flag = World::CreateObject("Flag");
+    Step(2);
+    ASSERT_TRUE(a->Resting() && b->Resting());
+    j.clear();
+    // The actor comes first: both sleepers run in the very walk in which it hid the flag.
+    actor->act = [&] {
+        j.push_back("actor");
+        a->idle = b->idle = false;
+        flag->SetActive(false);
+    };
+    Step();
+    EXPECT_EQ(j, (J{"actor", "a:fixed", "b:fixed", "a:frame", "b:frame", "a:late", "b:late"}));
+}
+
+TEST_F(CoreTest, ARestingComponentCanBeDestroyedOrHiddenAndShownAgain) {
+    Object* host = World::CreateObject("Host");
+    Sleeper* s = host->AddComponent<Sleeper>(&j, "s");
+    Sleeper* t = World::CreateObject("T")->AddComponent<Sleeper>(&j, "t");
+    Step(2);
+    ASSERT_TRUE(s->Resting() && t->Resting());
+    host->SetActive(false);
+    Step(2);
+    j.clear();
+    host->SetActive(true);
+    s->idle = false;
+    Step();
+    EXPECT_EQ(j, (J{"s:fixed", "t:fixed", "s:frame", "s:late"}));
+    Step(2);
+    j.clear();
+    World::Destroy(t->gameObject());
+    Step(2);
+    EXPECT_EQ(j, (J{"s:fixed", "s:frame", "s:late", "s:fixed", "s:frame", "s:late"}));
+}
