@@ -13,7 +13,10 @@ using engine::Prefs;
 namespace key = growroom::shoptab;
 
 void BoostPanelManager::OnFixedStep() {
-    if (!ShopShown()) return;
+    if (!ShopShown()) {
+        Rest();  // nothing to do until the shop is shown
+        return;
+    }
     if (power1PriceText) power1PriceText->text = "$" + std::to_string(power1Price);
     for (std::size_t i = 0; i < fertilizerPricesLblArr.size(); ++i)
         if (fertilizerPricesLblArr[i])

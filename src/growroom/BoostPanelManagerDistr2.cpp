@@ -7,6 +7,7 @@
 void BoostPanelManagerDistr2::OnFrame() {
     if (!ShopShown()) {
         isLblsUpdated = false;
+        Rest();  // nothing to do until the shop is shown
         return;
     }
     if (isLblsUpdated) return;

@@ -51,6 +51,7 @@ int SeedsPanelManager::GetMaxPotsType() const {
 void SeedsPanelManager::OnFixedStep() {
     if (engine::Object* shopGO = newShopSceneGO.Get(); !shopGO || !shopGO->activeInHierarchy()) {
         isLblsUpdated = false;
+        Rest();  // nothing to do until the shop is shown
         return;
     }
     if (Globals::isTutorial) return;
@@ -68,6 +69,7 @@ void SeedsPanelManager::OnFixedStep() {
 void SeedsPanelManager::UpdateNames() {
     if (engine::Object* shopGO = newShopSceneGO.Get(); !shopGO || !shopGO->activeInHierarchy()) {
         isLblsUpdated = false;
+        Rest();  // nothing to do until the shop is shown
         return;
     }
     if (isLblsUpdated) return;

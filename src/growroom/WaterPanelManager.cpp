@@ -49,6 +49,7 @@ void WaterPanelManager::Message(const engine::Ref<engine::UILabel>& priceLabel) 
 void WaterPanelManager::OnFixedStep() {
     if (engine::Object* shop = Shop.Get(); !shop || !shop->activeInHierarchy()) {
         isLblsUpdated = false;
+        Rest();  // nothing to do until the shop is shown
         return;
     }
     if (!isLblsUpdated) {

@@ -41,8 +41,16 @@ void AmountsManager::OnCreate() {
 }
 
 void AmountsManager::OnFixedStep() {
-    if (engine::Object* pot = potPanelsGO.Get(); pot && pot->activeInHierarchy()) PotPanelStep();
-    if (engine::Object* boost = powerPanelsGO.Get(); boost && boost->activeInHierarchy()) BoostPanelStep();
+    bool shown = false;
+    if (engine::Object* pot = potPanelsGO.Get(); pot && pot->activeInHierarchy()) {
+        shown = true;
+        PotPanelStep();
+    }
+    if (engine::Object* boost = powerPanelsGO.Get(); boost && boost->activeInHierarchy()) {
+        shown = true;
+        BoostPanelStep();
+    }
+    if (!shown) Rest();  // nothing to do until either panel is shown
 }
 
 bool AmountsManager::InWaterSlot() const {

@@ -130,7 +130,10 @@ engine::Routine ChoosePanel::SetPlaxOpenedByDelay(bool val, float delay) {
 }
 
 void ChoosePanel::OnFixedStep() {
-    if (IsWindowShown()) WindowStep();
+    if (IsWindowShown())
+        WindowStep();
+    else
+        Rest();  // nothing to do until the window is shown
 }
 
 void ChoosePanel::WindowStep() {

@@ -40,7 +40,10 @@ engine::Routine Loading::RevealWhenReady() {
 
 void Loading::OnFixedStep() {
     // The screen is gone for the rest of the scene once the room is revealed.
-    if (engine::Object* screen = loadingScreenGO.Get(); screen && !screen->IsDestroying()) Count();
+    if (engine::Object* screen = loadingScreenGO.Get(); screen && !screen->IsDestroying())
+        Count();
+    else
+        Rest();
 }
 
 void Loading::Count() {

@@ -52,6 +52,7 @@ void SecurityPanelManager::OnFixedStep() {
     engine::Object* shop = Shop.Get();
     if (!shop || !shop->activeInHierarchy()) {
         isLblsUpdated = false;
+        Rest();  // nothing to do until the shop is shown
         return;
     }
     RefreshShownTab(*this);
