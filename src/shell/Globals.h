@@ -1,43 +1,45 @@
 #pragma once
 // Game-wide state: flags and small numbers that one component raises and others poll
-// every fixed step or frame. It lives for the whole run, survives scene loads and is
-// never saved; every field starts at zero, false or empty except curDistrictNum (1).
+// every fixed step or frame; a change wakes the steps resting on them. It lives for the
+// whole run, survives scene loads and is never saved; every field starts at zero, false or
+// empty except curDistrictNum (1).
 #include <string>
 #include <string_view>
 
 #include "platform/core/handle.h"
 #include "platform/core/object.h"
+#include "platform/core/watched.h"
 
 class Globals {
 public:
     Globals() = delete;
 
     static inline engine::Ref<engine::Object> CurrentPot;
-    static inline int PowerUIOn = 0;
-    static inline int SeedsUIOn = 0;
-    static inline int RecordUIOn = 0;
-    static inline int DoorKnocking = 0;
-    static inline int WhosIn = 0;
-    static inline int ShowCharacter = 0;
-    static inline int FreezeCam = 0;
-    static inline int TutorialStage = 0;
-    static inline bool SmoothMove = false;
-    static inline bool cops = false;
-    static inline bool takeAllWeeds = false;
-    static inline bool whaitForTalk = false;
-    static inline bool isSecurityPanelOpen = false;
-    static inline bool moveToTarget = false;
-    static inline int brokenPotAndPoliceStage = 0;
-    static inline bool isTutorial = false;
-    static inline bool isSkiped = false;
-    static inline bool pauseNewspaperAnimation = false;
-    static inline int newsPaperTutorialStage = 0;
-    static inline bool PlaxOpened = false;
-    static inline int curDistrictNum = 1;
-    static inline int ShopUI = 0;
-    static inline bool IsShopOpen = false;
-    static inline bool isPotPanelOpen = false;
-    static inline bool isSeedsPanelOpen = false;
+    static inline engine::Watched<int> PowerUIOn = 0;
+    static inline engine::Watched<int> SeedsUIOn = 0;
+    static inline engine::Watched<int> RecordUIOn = 0;
+    static inline engine::Watched<int> DoorKnocking = 0;
+    static inline engine::Watched<int> WhosIn = 0;
+    static inline engine::Watched<int> ShowCharacter = 0;
+    static inline engine::Watched<int> FreezeCam = 0;
+    static inline engine::Watched<int> TutorialStage = 0;
+    static inline engine::Watched<bool> SmoothMove = false;
+    static inline engine::Watched<bool> cops = false;
+    static inline engine::Watched<bool> takeAllWeeds = false;
+    static inline engine::Watched<bool> whaitForTalk = false;
+    static inline engine::Watched<bool> isSecurityPanelOpen = false;
+    static inline engine::Watched<bool> moveToTarget = false;
+    static inline engine::Watched<int> brokenPotAndPoliceStage = 0;
+    static inline engine::Watched<bool> isTutorial = false;
+    static inline engine::Watched<bool> isSkiped = false;
+    static inline engine::Watched<bool> pauseNewspaperAnimation = false;
+    static inline engine::Watched<int> newsPaperTutorialStage = 0;
+    static inline engine::Watched<bool> PlaxOpened = false;
+    static inline engine::Watched<int> curDistrictNum = 1;
+    static inline engine::Watched<int> ShopUI = 0;
+    static inline engine::Watched<bool> IsShopOpen = false;
+    static inline engine::Watched<bool> isPotPanelOpen = false;
+    static inline engine::Watched<bool> isSeedsPanelOpen = false;
 
     // The district suffix of per-district keys: the decimal text of curDistrictNum.
     static std::string D() { return std::to_string(curDistrictNum); }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core_fixture.h"
+#include "platform/core/watched.h"
 #include "platform/save/prefs.h"
 
 using namespace engine;
@@ -36,6 +37,8 @@ public:
     }
     std::function<void()> act;
 };
+
+engine::Watched<int> watched = 1;
 
 // One fixed step a frame.
 void Step(int n = 1) {
@@ -81,6 +84,10 @@ TEST_F(CoreTest, EveryKindOfChangeWakesTheRestingAndTheyRestAgainAfter) {
         {"an object destroyed", [] { World::Destroy(World::Find("New")); }, {"s:fixed"}},
         {"a method called by name", [s] { Bindings::Invoke(*s, "Poke"); }, {"s:poke", "s:fixed"}},
         {"a general wake", [] { World::WakeResting(); }, {"s:fixed"}},
+        {"a watched value changed", [] { watched = 2; }, {"s:fixed"}},
+        {"its own timed call",
+         [s] { s->CallLater("Note", 0, [s] { s->j->push_back("s:call"); }); },
+         {"s:call", "s:late", "s:fixed"}},  // the calls run after the frame walk
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -155,10 +155,11 @@ public:
     // For a step that found nothing to do and will find nothing while the world stays as it
     // is: takes the component out of its fixed-step, frame and late-frame walks (every one of
     // them, so each of its step callbacks must be idle alike). It is back in them, in its
-    // place, as soon as any object turns active or inactive or is freed, the store changes, a
-    // script runs a command, an input event is delivered, an object is made, World::
-    // WakeResting() is called or Wake() is. Routines, timed calls and handlers are not
-    // affected. Code that changes what the step reads in any other way calls Wake().
+    // place, as soon as any object turns active or inactive or is freed, the store or a
+    // Watched value changes, a script runs a command, an input event is delivered, an object
+    // is made, a routine or timed call of its own runs, a method is called on it by name,
+    // World::WakeResting() is called or Wake() is. Routines, timed calls and handlers still
+    // run while it rests. Code that changes what the step reads in any other way calls Wake().
     void Rest();
     void Wake();
     bool Resting() const { return resting_; }

@@ -190,6 +190,7 @@ void ResumeRoutine(RoutineRec* rec) {
     std::uint64_t id = rec->id;
     rec->running = true;
     s.runningStack.push_back(rec);
+    if (rec->owner) rec->owner->Wake();  // the routine may change what its owner's step reads
     rec->h.resume();
     s.runningStack.pop_back();
     rec->running = false;
@@ -308,6 +309,7 @@ void RunTimedCalls() {
             c->next += c->interval;
         }
         Behaviour* owner = c->owner;
+        owner->Wake();  // the call may change what its owner's step reads
         if (c->fn) {
             // The record stays put until the phase ends, even if the call cancels itself.
             c->fn();
