@@ -50,7 +50,10 @@ bool Review::SomethingOpen() const {
 }
 
 void Review::OnFixedStep() {
-    if (Globals::TutorialStage != 100 || Rated()) return;
+    if (Globals::TutorialStage != 100 || Rated()) {
+        Rest();  // the stage or the store changing wakes it
+        return;
+    }
     if (timersecond >= kShown) timersecond = 0;
     timersecond += engine::Time::fixedDeltaTime();
     if (timersecond >= kPromptAt && SomethingOpen()) {

@@ -50,7 +50,10 @@ void WitheringHeight::OnFrame() {
     const int s = Globals::TutorialStage;
     const bool inUse = (k == 1 && s > 7) || s == 11 || s == 12 || s == 13;
     if (!inUse) {
-        if (engine::Object* bar = WitheringLevel.Get(); bar && bar->activeSelf()) engine::UiHide(bar);
+        if (engine::Object* bar = WitheringLevel.Get(); bar && bar->activeSelf())
+            engine::UiHide(bar);
+        else
+            Rest();  // the store, the stage or the bar showing wakes it
         return;
     }
     FrameInUse(s);

@@ -12,13 +12,17 @@ const engine::PrefKey kTutorComplete{std::string("TutorComplete")};
 
 void TopBarPoliceSwitch::OnFixedStep() {
     engine::Object* bar = Police.Get();
-    if (!bar) return;
+    if (!bar) {
+        Rest();
+        return;
+    }
     // The key's presence is asked again only when the store changed.
     if (const unsigned long long serial = engine::Prefs::ChangeSerial(); serial != storeSerial_) {
         storeSerial_ = serial;
         tutorComplete_ = engine::Prefs::HasKey(kTutorComplete);
     }
     if (tutorComplete_ != bar->activeSelf()) bar->SetActive(tutorComplete_);
+    Rest();  // the bar's flag agrees with the store until either changes
 }
 
 void TopBarPoliceSwitch::Register() {

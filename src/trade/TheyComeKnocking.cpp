@@ -5,7 +5,10 @@
 #include "shell/Globals.h"
 
 void TheyComeKnocking::OnFrame() {
-    if (Globals::TutorialStage != 100 || Started != 0 || Globals::DoorKnocking != 0) return;
+    if (Globals::TutorialStage != 100 || Started != 0 || Globals::DoorKnocking != 0) {
+        Rest();  // the globals changing or its own call wakes it
+        return;
+    }
     const float wait = engine::Random::Range(8.0f, 20.0f);
     Started = 1;
     CustomerCome(wait);

@@ -128,13 +128,19 @@ namespace {
 }  // namespace
 
 void WhoIsInManager::OnFixedStep() {
+    bool listening = false;
     if (engine::Object* finger = Finger.Get()) {
-        if (finger->activeInHierarchy())
+        if (finger->activeInHierarchy()) {
+            listening = true;
             HearFinger(*this, *finger);
-        else
+        } else {
             oneSound = false;
+        }
     }
-    if (Globals::ShowCharacter == 1 && CycleOnce == 0) StartVisit();
+    if (Globals::ShowCharacter == 1 && CycleOnce == 0)
+        StartVisit();
+    else if (!listening)
+        Rest();  // the finger showing, a visitor or its own reset wakes it
 }
 
 void WhoIsInManager::StartVisit() {
