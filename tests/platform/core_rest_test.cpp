@@ -140,3 +140,26 @@ TEST_F(CoreTest, ARestingComponentCanBeDestroyedOrHiddenAndShownAgain) {
     Step(2);
     EXPECT_EQ(j, (J{"s:fixed", "s:frame", "s:late", "s:fixed", "s:frame", "s:late"}));
 }
+
+TEST_F(CoreTest, ARestUntilAMomentEndsAtTheFirstFixedStepPastIt) {
+    struct Waiter : Behaviour {
+        void OnFixedStep() override {
+            times.push_back(Time::fixedTime());
+            if (Time::fixedTime() > until) until += 1;
+            RestUntil(until);
+        }
+        float until = 0.1f;
+        std::vector<float> times;
+    };
+    Waiter* w = World::CreateObject("W")->AddComponent<Waiter>();
+    Step(10);
+    // Rested at the first step (0.02); ran again at the first step above 0.1 and rested until
+    // 1.1, past the tenth step.
+    ASSERT_EQ(w->times.size(), 2u);
+    EXPECT_FLOAT_EQ(w->times[0], 0.02f);
+    EXPECT_FLOAT_EQ(w->times[1], 0.12f);
+    w->until = 1e30f;  // a moment beyond any run: only a change wakes it
+    World::WakeResting();
+    Step(3);
+    EXPECT_EQ(w->times.size(), 3u);
+}

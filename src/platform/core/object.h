@@ -161,6 +161,9 @@ public:
     // World::WakeResting() is called or Wake() is. Routines, timed calls and handlers still
     // run while it rests. Code that changes what the step reads in any other way calls Wake().
     void Rest();
+    // Rests as Rest() does, and wakes too at the first fixed step whose Time::fixedTime() is
+    // above `fixedTime`: for a step that waits for a moment.
+    void RestUntil(float fixedTime);
     void Wake();
     bool Resting() const { return resting_; }
 
@@ -182,6 +185,7 @@ private:
     bool resting_ = false;             // out of the walks until the wake serial moves
     std::uint8_t callbacks_ = 0xff;    // detail::CallbackBit of what the class overrides
     unsigned long long restWake_ = 0;  // detail::wakeSerial when it rested
+    long long restWakeStep_ = 0;       // the fixed step that wakes it (RestUntil)
 };
 
 class Object : public Handled {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
+#include <limits>
 #include <map>
 #include <queue>
 
@@ -101,6 +103,9 @@ bool EarlierOrder(const Behaviour* a, const Behaviour* b);
 // g_restSerial; once detail::wakeSerial differs, all of them are woken.
 constexpr std::uintptr_t kRestingBit = 1;
 constinit unsigned long long g_restSerial = 0;
+// The earliest fixed step at which a marked entry's RestUntil moment has passed.
+constexpr long long kNoWakeStep = std::numeric_limits<long long>::max();
+constinit long long g_wakeStep = kNoWakeStep;
 
 bool Marked(const Behaviour* p) {
     return (reinterpret_cast<std::uintptr_t>(p) & kRestingBit) != 0;
@@ -531,13 +536,14 @@ struct LifecycleAccess {
     static void ForEachLive(CallbackList& l, Fn fn) {
         ListWalk(l, [&fn](Behaviour* c) {
             if (Marked(c)) {
-                if (detail::wakeSerial == g_restSerial) return;
+                if (detail::wakeSerial == g_restSerial && detail::clocks.fixedSteps < g_wakeStep) return;
                 WakeResting();
                 c = Unmarked(c);
             }
             if (c->runnable_) {
                 fn(c);
-            } else if (c->resting_ && c->restWake_ != detail::wakeSerial) {
+            } else if (c->resting_ && (c->restWake_ != detail::wakeSerial ||
+                                       detail::clocks.fixedSteps >= c->restWakeStep_)) {
                 WakeOne(c);
                 if (c->runnable_) fn(c);
             }
@@ -550,11 +556,12 @@ struct LifecycleAccess {
         c->runnable_ = c->started_ && !c->dead_ && c->owner_ && c->owner_->activeInHierarchy_;
     }
 
-    static void Rest(Behaviour* c) {
+    static void Rest(Behaviour* c, long long wakeStep) {
         if (!c->runnable_) return;
         c->runnable_ = false;
         c->resting_ = true;
         c->restWake_ = detail::wakeSerial;
+        c->restWakeStep_ = wakeStep;
         S().restQueue.emplace_back(c);
     }
 
@@ -569,12 +576,15 @@ struct LifecycleAccess {
             if (Behaviour* c = r.Get()) WakeOne(c);
         s.resting.clear();
         g_restSerial = detail::wakeSerial;
+        g_wakeStep = kNoWakeStep;
         auto& q = s.restQueue;
         q.erase(std::remove_if(q.begin(), q.end(),
                                [](const Ref<Behaviour>& r) {
                                    Behaviour* c = r.Get();
                                    if (!c || !c->resting_) return true;
-                                   if (c->restWake_ == detail::wakeSerial) return false;
+                                   if (c->restWake_ == detail::wakeSerial &&
+                                       detail::clocks.fixedSteps < c->restWakeStep_)
+                                       return false;
                                    WakeOne(c);
                                    return true;
                                }),
@@ -586,7 +596,7 @@ struct LifecycleAccess {
     static void SettleResting() {
         auto& s = S();
         if (s.restQueue.empty()) return;
-        if (g_restSerial != detail::wakeSerial) WakeResting();
+        if (g_restSerial != detail::wakeSerial || detail::clocks.fixedSteps >= g_wakeStep) WakeResting();
         for (auto& r : s.restQueue) {
             Behaviour* c = r.Get();
             if (!c || !c->resting_) continue;
@@ -596,6 +606,7 @@ struct LifecycleAccess {
                 if (it != v.end() && *it == c) *it = WithMark(c);
             }
             s.resting.push_back(r);
+            g_wakeStep = std::min(g_wakeStep, c->restWakeStep_);
         }
         s.restQueue.clear();
     }
@@ -738,7 +749,21 @@ bool EarlierOrder(const Behaviour* a, const Behaviour* b) {
 }  // namespace
 
 void Behaviour::Rest() {
-    LifecycleAccess::Rest(this);
+    LifecycleAccess::Rest(this, kNoWakeStep);
+}
+
+void Behaviour::RestUntil(float fixedTime) {
+    // The first step whose time, as Time::fixedTime() gives it, is above the moment.
+    // A moment that is not a number or not ahead wakes it at once; one beyond any run, never.
+    const double steps = std::floor(static_cast<double>(fixedTime) / Time::kFixedDelta);
+    long long step = 0;
+    if (steps > 1e15) {
+        step = kNoWakeStep;
+    } else if (steps >= 1) {
+        step = static_cast<long long>(steps) - 1;
+        while (static_cast<float>(static_cast<double>(step) * Time::kFixedDelta) <= fixedTime) ++step;
+    }
+    LifecycleAccess::Rest(this, step);
 }
 
 // The others resting wake too: the wake serial moves. That is what keeps every marked entry
@@ -1275,6 +1300,7 @@ void World::Reset() {
     s.pendingStarts.clear();
     s.restQueue.clear();
     s.resting.clear();
+    g_wakeStep = kNoWakeStep;
     for (CallbackList* l : {&s.fixedList, &s.frameList, &s.lateList, &s.pauseList, &s.quitList})
         ListClear(*l);
     s.held.clear();
