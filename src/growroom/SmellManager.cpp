@@ -180,7 +180,10 @@ void SmellManager::OnFixedStep() {
     // The first check runs at the scene's first fixed step even when the clock still reads
     // 0; a check time set from outside holds.
     const bool first = !checked_ && nextCalcTime == 0;
-    if (!first && now <= nextCalcTime) return;
+    if (!first && now <= nextCalcTime) {
+        RestUntil(nextCalcTime);  // a script setting the time wakes it too
+        return;
+    }
     checked_ = true;
     CheckSmellLvl();
     nextCalcTime = now + delay;

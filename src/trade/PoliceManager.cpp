@@ -20,7 +20,10 @@ namespace {
 
 void PoliceManager::OnFixedStep() {
     const float now = engine::Time::fixedTime();
-    if (!(now <= nextUpdateTime)) Refresh(*this, now);
+    if (!(now <= nextUpdateTime))
+        Refresh(*this, now);
+    else
+        RestUntil(nextUpdateTime);
 }
 
 void PoliceManager::Register() {
