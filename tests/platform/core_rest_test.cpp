@@ -152,7 +152,10 @@ TEST_F(CoreTest, ARestUntilAMomentEndsAtTheFirstFixedStepPastIt) {
         std::vector<float> times;
     };
     Waiter* w = World::CreateObject("W")->AddComponent<Waiter>();
+    Waiter* later = World::CreateObject("Later")->AddComponent<Waiter>();
+    later->until = 0.5f;
     Step(10);
+    EXPECT_EQ(later->times.size(), 1u);  // not woken by the other's moment
     // Rested at the first step (0.02); ran again at the first step above 0.1 and rested until
     // 1.1, past the tenth step.
     ASSERT_EQ(w->times.size(), 2u);

@@ -536,9 +536,14 @@ struct LifecycleAccess {
     static void ForEachLive(CallbackList& l, Fn fn) {
         ListWalk(l, [&fn](Behaviour* c) {
             if (Marked(c)) {
-                if (detail::wakeSerial == g_restSerial && detail::clocks.fixedSteps < g_wakeStep) return;
-                WakeResting();
+                if (detail::wakeSerial != g_restSerial)
+                    WakeResting();
+                else if (detail::clocks.fixedSteps >= g_wakeStep)
+                    WakeDue();
+                else
+                    return;
                 c = Unmarked(c);
+                if (c->resting_) return;  // its own moment is still ahead
             }
             if (c->runnable_) {
                 fn(c);
@@ -591,12 +596,39 @@ struct LifecycleAccess {
                 q.end());
     }
 
+    // Wakes the resting components whose RestUntil moment has passed, and only those: the
+    // others keep resting, marked. Safe inside a walk, as WakeResting is.
+    static void WakeDue() {
+        auto& s = S();
+        const long long now = detail::clocks.fixedSteps;
+        for (CallbackList* l : {&s.fixedList, &s.frameList, &s.lateList})
+            for (Behaviour*& e : l->items)
+                if (e && Marked(e) && Unmarked(e)->restWakeStep_ <= now) e = Unmarked(e);
+        long long next = kNoWakeStep;
+        std::size_t kept = 0;
+        for (auto& r : s.resting) {
+            Behaviour* c = r.Get();
+            if (!c || !c->resting_) continue;
+            if (c->restWakeStep_ <= now) {
+                WakeOne(c);
+                continue;
+            }
+            next = std::min(next, c->restWakeStep_);
+            s.resting[kept++] = r;
+        }
+        s.resting.resize(kept);
+        g_wakeStep = next;
+    }
+
     // At the end of a frame, outside every walk: the entries of what rested this frame and
     // is still resting are marked.
     static void SettleResting() {
         auto& s = S();
         if (s.restQueue.empty()) return;
-        if (g_restSerial != detail::wakeSerial || detail::clocks.fixedSteps >= g_wakeStep) WakeResting();
+        if (g_restSerial != detail::wakeSerial)
+            WakeResting();
+        else if (detail::clocks.fixedSteps >= g_wakeStep)
+            WakeDue();
         for (auto& r : s.restQueue) {
             Behaviour* c = r.Get();
             if (!c || !c->resting_) continue;
