@@ -326,7 +326,10 @@ void AudioSource::PlayClipAtPoint(std::string_view clipName, Vec3 point, float v
 }
 
 void AudioSource::OnEnable() {
-    if (playOnAwake && !clip.empty()) Play();
+    if (playOnAwake && !clip.empty())
+        Play();
+    else if (!clip.empty())
+        AudioClips::Get(clip);  // made while the scene loads, not in the frame of the first play
 }
 
 void AudioSource::OnDisable() {
