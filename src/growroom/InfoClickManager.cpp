@@ -193,7 +193,10 @@ void InfoClickManager::BuyUpdate(int forCash) {
         if (pump)
             if (engine::Object* item = engine::World::Find(itemName))
                 if (engine::Object* parent = item->parent())
-                    if (auto* wh = parent->GetComponent<WaterHeight>()) wh->cancelDrain = true;
+                    if (auto* wh = parent->GetComponent<WaterHeight>()) {
+                        wh->cancelDrain = true;
+                        wh->Wake();
+                    }
     }
     InfoClick(itemName);
 }

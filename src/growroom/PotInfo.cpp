@@ -79,8 +79,10 @@ void PotInfo::OnFixedStep() {
     // An empty pot with its plant already hidden and no breakdown to show: the step would
     // change nothing.
     if (!Globals::takeAllWeeds && WeedGrowth == 0 && !(broken && !Globals::whaitForTalk) &&
-        WeedType == growroom::kNoStrain && PlantHidden())
+        WeedType == growroom::kNoStrain && PlantHidden()) {
+        Rest();  // a planting, a breakdown or a raid wakes it
         return;
+    }
     Step();
 }
 
@@ -141,6 +143,7 @@ void PotInfo::BoostCheck() {
 void PotInfo::NeedRepair(const std::string& itemName, int id) {
     if (itemName == "Pompe") return;
     broken = true;
+    Wake();
     isCurPotBroken = true;
     item = itemName;
     potId = id;

@@ -20,6 +20,8 @@ class InfoClickManager;
 class PotInfo : public engine::Behaviour {
     KV_CLASS(PotInfo)
 public:
+    // An empty pot's step and its water step rest: code that plants, grows or breaks a pot
+    // without a store write in the same step calls Wake() on both (or World::WakeResting()).
     std::string WeedType = "None";
     int WeedGrowth = 0;
     bool WeedIsDead = false;

@@ -105,8 +105,12 @@ void WaterHeight::OnFixedStep() {
         nextLampLvlCountTime = engine::Time::fixedTime() + delayLampLvlCount;
     }
     PotInfo* pot = myPotInfo.Get();
-    // A dry, empty pot whose pictures are already hidden: the step would change nothing.
-    if (pot && IsIdle(*pot)) return;
+    // A dry, empty pot whose pictures are already hidden: the step would change nothing until
+    // the next lamp check, a watering, a planting or a picture shown.
+    if (pot && IsIdle(*pot)) {
+        RestUntil(nextLampLvlCountTime);
+        return;
+    }
     Step(pot);
 }
 
@@ -208,6 +212,7 @@ void WaterHeight::Drain() {
 }
 
 void WaterHeight::wat(float w) {
+    Wake();
     if (water <= 0)
         water = w;
     else

@@ -7,6 +7,7 @@
 #include "growroom/PotInfo.h"
 #include "platform/core/bindings.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/save/prefs.h"
 #include "platform/ui/tools.h"
 #include "platform/ui/ui.h"
@@ -126,6 +127,7 @@ void StartSceneManager::OnCreate() {
         info->StashReward = Prefs::GetInt(Globals::PotKey("StashReward", info->PotName), 0);
         info->LightningGrow = Prefs::GetFloat(Globals::PotKey("LightningGrow", info->PotName), 0.0f);
     }
+    engine::World::WakeResting();  // the pots' steps see the plants just read
 
     // 8. Pot slots, in order, so that exactly the first place after the last owned slot shows.
     UIAtlasesHolder* atlas = hub->uiAtlasesHolder.Get();
