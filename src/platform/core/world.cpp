@@ -46,11 +46,18 @@ struct RoutineRec {
 // order, then the order added). A phase walks it by index; what is added while a walk is
 // under way waits in `added` and joins when the walk ends (it could not run in that phase
 // anyway: it has not started), and what is freed meanwhile is blanked, not erased.
+//
+// The step lists also keep a view of their entries that are not resting: the indexes of
+// the unmarked items, rebuilt when `version` moved (every change of the items or of their
+// marks moves it), so a walk passes the resting without visiting them.
 struct CallbackList {
     std::vector<Behaviour*> items;
     std::vector<Behaviour*> added;
     int walking = 0;
     bool blanks = false;
+    std::uint64_t version = 1;
+    std::uint64_t awakeVersion = 0;
+    std::vector<std::uint32_t> awake;
 };
 
 struct State {
@@ -122,10 +129,25 @@ void InsertSorted(std::vector<Behaviour*>& v, Behaviour* c) {
 }
 
 void ListAdd(CallbackList& l, Behaviour* c) {
-    if (l.walking > 0)
+    if (l.walking > 0) {
         l.added.push_back(c);
-    else
+    } else {
         InsertSorted(l.items, c);
+        ++l.version;
+    }
+}
+
+// What a walk does once its last level ends: blanks out, additions in.
+void EndWalk(CallbackList& l) {
+    if (l.blanks) {
+        l.items.erase(std::remove(l.items.begin(), l.items.end(), nullptr), l.items.end());
+        l.blanks = false;
+        ++l.version;
+    }
+    if (l.added.empty()) return;
+    for (Behaviour* c : l.added) InsertSorted(l.items, c);
+    l.added.clear();
+    ++l.version;
 }
 
 // Walks the list by index; fn decides what to call.
@@ -139,12 +161,7 @@ void ListWalk(CallbackList& l, Fn fn) {
     for (std::size_t i = 0; i < n; ++i)
         if (Behaviour* c = items[i]) fn(c);
     if (--l.walking > 0) return;
-    if (l.blanks) {
-        l.items.erase(std::remove(l.items.begin(), l.items.end(), nullptr), l.items.end());
-        l.blanks = false;
-    }
-    for (Behaviour* c : l.added) InsertSorted(l.items, c);
-    l.added.clear();
+    EndWalk(l);
 }
 
 // Drops the components about to be freed.
@@ -157,15 +174,18 @@ void ListDrop(CallbackList& l, Pred gone) {
             if (c && gone(Unmarked(c))) {
                 c = nullptr;
                 l.blanks = true;
+                ++l.version;
             }
         return;
     }
+    ++l.version;
     l.items.erase(
         std::remove_if(l.items.begin(), l.items.end(), [&](Behaviour* c) { return !c || gone(Unmarked(c)); }),
         l.items.end());
 }
 
 void ListClear(CallbackList& l) {
+    ++l.version;
     if (l.walking > 0) {
         for (auto& c : l.items) c = nullptr;
         l.blanks = !l.items.empty();
@@ -531,28 +551,67 @@ struct LifecycleAccess {
     // The started, live, active components of one callback list, in creation order.
     // Resting ones are passed over unread while the wake serial stays put; once it moved,
     // they are woken first, so a change made earlier in the same walk reaches them as it
-    // would have reached a step that ran.
+    // would have reached a step that ran. The walk goes by the view of the entries not
+    // resting while it holds, and on by the items themselves from where it went stale.
     template <class Fn>
     static void ForEachLive(CallbackList& l, Fn fn) {
-        ListWalk(l, [&fn](Behaviour* c) {
-            if (Marked(c)) {
-                if (detail::wakeSerial != g_restSerial)
-                    WakeResting();
-                else if (detail::clocks.fixedSteps >= g_wakeStep)
-                    WakeDue();
-                else
-                    return;
-                c = Unmarked(c);
-                if (c->resting_) return;  // its own moment is still ahead
+        if (l.items.empty()) return;  // nothing waits in `added` outside a walk
+        ++l.walking;
+        if (!S().resting.empty()) {
+            if (detail::wakeSerial != g_restSerial)
+                WakeResting();
+            else if (detail::clocks.fixedSteps >= g_wakeStep)
+                WakeDue();
+        }
+        if (l.awakeVersion != l.version) RebuildAwake(l);
+        Behaviour* const* items = l.items.data();
+        const std::size_t n = l.items.size();
+        const std::uint64_t version = l.version;
+        const unsigned long long wake = detail::wakeSerial;
+        const std::uint32_t* view = l.awake.data();
+        const std::size_t m = l.awake.size();
+        std::size_t from = n;
+        for (std::size_t k = 0; k < m; ++k) {
+            const std::uint32_t at = view[k];
+            Visit(items[at], fn);
+            // Something changed: the resting after this point may have to wake in this walk.
+            if (l.version != version || detail::wakeSerial != wake) {
+                from = at + 1;
+                break;
             }
-            if (c->runnable_) {
-                fn(c);
-            } else if (c->resting_ && (c->restWake_ != detail::wakeSerial ||
-                                       detail::clocks.fixedSteps >= c->restWakeStep_)) {
-                WakeOne(c);
-                if (c->runnable_) fn(c);
-            }
-        });
+        }
+        for (std::size_t i = from; i < n; ++i)
+            if (Behaviour* c = items[i]) Visit(c, fn);
+        if (--l.walking > 0) return;
+        EndWalk(l);
+    }
+
+    static void RebuildAwake(CallbackList& l) {
+        l.awake.clear();
+        for (std::size_t i = 0; i < l.items.size(); ++i)
+            if (l.items[i] && !Marked(l.items[i])) l.awake.push_back(static_cast<std::uint32_t>(i));
+        l.awakeVersion = l.version;
+    }
+
+    template <class Fn>
+    static void Visit(Behaviour* c, Fn& fn) {
+        if (Marked(c)) {
+            if (detail::wakeSerial != g_restSerial)
+                WakeResting();
+            else if (detail::clocks.fixedSteps >= g_wakeStep)
+                WakeDue();
+            else
+                return;
+            c = Unmarked(c);
+            if (c->resting_) return;  // its own moment is still ahead
+        }
+        if (c->runnable_) {
+            fn(c);
+        } else if (c->resting_ &&
+                   (c->restWake_ != detail::wakeSerial || detail::clocks.fixedSteps >= c->restWakeStep_)) {
+            WakeOne(c);
+            if (c->runnable_) fn(c);
+        }
     }
 
     static void WakeOne(Behaviour* c) {
@@ -576,7 +635,10 @@ struct LifecycleAccess {
         auto& s = S();
         for (CallbackList* l : {&s.fixedList, &s.frameList, &s.lateList})
             for (Behaviour*& e : l->items)
-                if (e && Marked(e)) e = Unmarked(e);
+                if (e && Marked(e)) {
+                    e = Unmarked(e);
+                    ++l->version;
+                }
         for (auto& r : s.resting)
             if (Behaviour* c = r.Get()) WakeOne(c);
         s.resting.clear();
@@ -603,7 +665,10 @@ struct LifecycleAccess {
         const long long now = detail::clocks.fixedSteps;
         for (CallbackList* l : {&s.fixedList, &s.frameList, &s.lateList})
             for (Behaviour*& e : l->items)
-                if (e && Marked(e) && Unmarked(e)->restWakeStep_ <= now) e = Unmarked(e);
+                if (e && Marked(e) && Unmarked(e)->restWakeStep_ <= now) {
+                    e = Unmarked(e);
+                    ++l->version;
+                }
         long long next = kNoWakeStep;
         std::size_t kept = 0;
         for (auto& r : s.resting) {
@@ -635,7 +700,10 @@ struct LifecycleAccess {
             for (CallbackList* l : {&s.fixedList, &s.frameList, &s.lateList}) {
                 auto& v = l->items;
                 auto it = std::lower_bound(v.begin(), v.end(), c, EarlierOrder);
-                if (it != v.end() && *it == c) *it = WithMark(c);
+                if (it != v.end() && *it == c) {
+                    *it = WithMark(c);
+                    ++l->version;
+                }
             }
             s.resting.push_back(r);
             g_wakeStep = std::min(g_wakeStep, c->restWakeStep_);
