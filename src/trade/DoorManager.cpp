@@ -26,6 +26,8 @@ void Show(engine::Object* o, bool on) {
 
 void DoorManager::OnStart() {
     if (!audioSource) audioSource = gameObject()->GetComponent<engine::AudioSource>();
+    // The knocks are made with the room, not in the frame of the first knock.
+    for (const std::string& knock : Knocking) engine::AudioClips::Get(knock);
     if (imageAtDoor_GO && !imageAtDoor_SprRend)
         imageAtDoor_SprRend = imageAtDoor_GO->GetComponent<engine::SpriteRenderer>();
     // The HUD's to-door button sits beside the door in the room's UI root, built after it.
