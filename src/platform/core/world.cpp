@@ -69,7 +69,11 @@ struct State {
     // Components that rested this frame (their entries are marked when the frame ends), and
     // those whose entries are marked.
     std::vector<Ref<Behaviour>> restQueue;
-    std::vector<Ref<Behaviour>> resting;
+    struct Resting {
+        Ref<Behaviour> component;
+        long long wakeStep;  // its RestUntil step, kept here so a due check reads no component
+    };
+    std::vector<Resting> resting;
     std::vector<Ref<Behaviour>> startBatch;  // the starts being run (capacity kept)
     std::vector<Object*> pendingDestroy;
     std::vector<Behaviour*> pendingRemoved;
@@ -640,7 +644,7 @@ struct LifecycleAccess {
                     ++l->version;
                 }
         for (auto& r : s.resting)
-            if (Behaviour* c = r.Get()) WakeOne(c);
+            if (Behaviour* c = r.component.Get()) WakeOne(c);
         s.resting.clear();
         g_restSerial = detail::wakeSerial;
         g_wakeStep = kNoWakeStep;
@@ -663,23 +667,25 @@ struct LifecycleAccess {
     static void WakeDue() {
         auto& s = S();
         const long long now = detail::clocks.fixedSteps;
-        for (CallbackList* l : {&s.fixedList, &s.frameList, &s.lateList})
-            for (Behaviour*& e : l->items)
-                if (e && Marked(e) && Unmarked(e)->restWakeStep_ <= now) {
-                    e = Unmarked(e);
-                    ++l->version;
-                }
         long long next = kNoWakeStep;
         std::size_t kept = 0;
-        for (auto& r : s.resting) {
-            Behaviour* c = r.Get();
-            if (!c || !c->resting_) continue;
-            if (c->restWakeStep_ <= now) {
-                WakeOne(c);
+        for (std::size_t i = 0; i < s.resting.size(); ++i) {
+            const auto r = s.resting[i];
+            if (r.wakeStep > now) {
+                next = std::min(next, r.wakeStep);
+                s.resting[kept++] = r;
                 continue;
             }
-            next = std::min(next, c->restWakeStep_);
-            s.resting[kept++] = r;
+            Behaviour* c = r.component.Get();
+            if (!c || !c->resting_) continue;
+            Behaviour* const marked = WithMark(c);
+            for (CallbackList* l : {&s.fixedList, &s.frameList, &s.lateList})
+                for (Behaviour*& e : l->items)
+                    if (e == marked) {
+                        e = c;
+                        ++l->version;
+                    }
+            WakeOne(c);
         }
         s.resting.resize(kept);
         g_wakeStep = next;
@@ -705,7 +711,7 @@ struct LifecycleAccess {
                     ++l->version;
                 }
             }
-            s.resting.push_back(r);
+            s.resting.push_back({r, c->restWakeStep_});
             g_wakeStep = std::min(g_wakeStep, c->restWakeStep_);
         }
         s.restQueue.clear();
