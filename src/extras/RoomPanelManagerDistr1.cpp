@@ -48,7 +48,12 @@ void RoomPanelManagerDistr1::OnStart() {
 }
 
 void RoomPanelManagerDistr1::OnFixedStep() {
-    if (RefreshDue(roomShopPanel, nextCountTime, delayTime)) Refresh();
+    // Nothing is due while the page is hidden, whatever the time.
+    if (const engine::Object* page = roomShopPanel.Get(); !page || !page->activeInHierarchy()) {
+        Rest();
+        return;
+    }
+    if (RefreshTimeDue(nextCountTime, delayTime)) Refresh();
 }
 
 void RoomPanelManagerDistr1::Refresh() {

@@ -160,10 +160,13 @@ namespace {
 }  // namespace
 
 void PhoneDialogs::OnFixedStep() {
-    if (Shown(newsPaperUIGO)) CountChosenQuests(*this);
+    const bool paper = Shown(newsPaperUIGO);
+    if (paper) CountChosenQuests(*this);
     if (isPhoneChatPAnelActive) {
         Globals::whaitForTalk = true;
         Globals::FreezeCam = 1;
+    } else if (!paper) {
+        Rest();  // the newspaper shown or a call taken wakes it
     }
 }
 
@@ -457,6 +460,7 @@ void PhoneDialogs::Call() {
     removePlace_ = k;
     if (engine::Object* panel = phoneChatPanel.Get()) engine::UiShow(panel);
     isPhoneChatPAnelActive = true;
+    Wake();
     Globals::whaitForTalk = true;
     Globals::FreezeCam = 1;
     SetTalkStep2(phoneCallAnimator, false);
