@@ -587,7 +587,7 @@ struct LifecycleAccess {
         for (std::size_t i = from; i < n; ++i)
             if (Behaviour* c = items[i]) Visit(c, fn);
         if (--l.walking > 0) return;
-        EndWalk(l);
+        if (l.blanks || !l.added.empty()) EndWalk(l);
     }
 
     static void RebuildAwake(CallbackList& l) {
@@ -662,6 +662,14 @@ struct LifecycleAccess {
                 q.end());
     }
 
+    // The step lists a component is in, by what its class overrides (null for the others).
+    static std::array<CallbackList*, 3> StepListsOf(const Behaviour* c) {
+        auto& s = S();
+        return {c->callbacks_ & detail::kOnFixedStep ? &s.fixedList : nullptr,
+                c->callbacks_ & detail::kOnFrame ? &s.frameList : nullptr,
+                c->callbacks_ & detail::kOnLateFrame ? &s.lateList : nullptr};
+    }
+
     // Wakes the resting components whose RestUntil moment has passed, and only those: the
     // others keep resting, marked. Safe inside a walk, as WakeResting is.
     static void WakeDue() {
@@ -679,12 +687,13 @@ struct LifecycleAccess {
             Behaviour* c = r.component.Get();
             if (!c || !c->resting_) continue;
             Behaviour* const marked = WithMark(c);
-            for (CallbackList* l : {&s.fixedList, &s.frameList, &s.lateList})
-                for (Behaviour*& e : l->items)
-                    if (e == marked) {
-                        e = c;
-                        ++l->version;
-                    }
+            for (CallbackList* l : StepListsOf(c))
+                if (l)
+                    for (Behaviour*& e : l->items)
+                        if (e == marked) {
+                            e = c;
+                            ++l->version;
+                        }
             WakeOne(c);
         }
         s.resting.resize(kept);
@@ -703,7 +712,8 @@ struct LifecycleAccess {
         for (auto& r : s.restQueue) {
             Behaviour* c = r.Get();
             if (!c || !c->resting_) continue;
-            for (CallbackList* l : {&s.fixedList, &s.frameList, &s.lateList}) {
+            for (CallbackList* l : StepListsOf(c)) {
+                if (!l) continue;
                 auto& v = l->items;
                 auto it = std::lower_bound(v.begin(), v.end(), c, EarlierOrder);
                 if (it != v.end() && *it == c) {
