@@ -165,10 +165,20 @@ void TutorialController::OnStart() {
 
 void TutorialController::OnFixedStep() {
     // The debug readout, only while its labels are shown.
-    if (auto* l = debugText3.Get(); l && l->gameObject()->activeInHierarchy()) ShowDebugFlags(*l);
-    if (auto* l = debugText4.Get(); l && l->gameObject()->activeInHierarchy()) ShowDebugTutorial(*l);
+    bool readout = false;
+    if (auto* l = debugText3.Get(); l && l->gameObject()->activeInHierarchy()) {
+        readout = true;
+        ShowDebugFlags(*l);
+    }
+    if (auto* l = debugText4.Get(); l && l->gameObject()->activeInHierarchy()) {
+        readout = true;
+        ShowDebugTutorial(*l);
+    }
     if (!isInited) Init();
-    if (Running()) GuidedStep();
+    if (Running())
+        GuidedStep();
+    else if (!readout)
+        Rest();  // a guided step begins with a stage change, which wakes it
 }
 
 void TutorialController::ShowDebugFlags(engine::UILabel& l) {
