@@ -18,7 +18,10 @@ bool IsZero(engine::Vec3 v) {
 
 void SmoothFollow2D::OnFrame() {
     // Both tests below need a glide running.
-    if (!Globals::SmoothMove) return;
+    if (!Globals::SmoothMove) {
+        if (!Globals::moveToTarget && IsZero(moveToPoster)) Rest();
+        return;
+    }
     engine::Object* t = target.Get();
     engine::Object& self = object();
     if (Globals::SmoothMove && t && std::fabs(self.localPosition.x - t->position().x) < 0.1f) {
@@ -38,7 +41,10 @@ void SmoothFollow2D::OnFrame() {
 
 void SmoothFollow2D::OnFixedStep() {
     // Every move below needs a glide, the tutorial's move or a poster point.
-    if (Globals::SmoothMove || Globals::moveToTarget || !IsZero(moveToPoster)) Glide();
+    if (Globals::SmoothMove || Globals::moveToTarget || !IsZero(moveToPoster))
+        Glide();
+    else
+        Rest();  // a glide begins with a flag change, which wakes it
 }
 
 void SmoothFollow2D::Glide() {
