@@ -14,7 +14,6 @@ public:
     constexpr Watched(const Watched&) = default;
 
     operator T() const { return v_; }  // NOLINT
-    T get() const { return v_; }
 
     Watched& operator=(T v) {
         Set(v);

@@ -561,12 +561,7 @@ struct LifecycleAccess {
     static void ForEachLive(CallbackList& l, Fn fn) {
         if (l.items.empty()) return;  // nothing waits in `added` outside a walk
         ++l.walking;
-        if (!S().resting.empty()) {
-            if (detail::wakeSerial != g_restSerial)
-                WakeResting();
-            else if (detail::clocks.fixedSteps >= g_wakeStep)
-                WakeDue();
-        }
+        if (!S().resting.empty()) WakeWhatIsDue();
         if (l.awakeVersion != l.version) RebuildAwake(l);
         Behaviour* const* items = l.items.data();
         const std::size_t n = l.items.size();
@@ -600,22 +595,33 @@ struct LifecycleAccess {
     template <class Fn>
     static void Visit(Behaviour* c, Fn& fn) {
         if (Marked(c)) {
-            if (detail::wakeSerial != g_restSerial)
-                WakeResting();
-            else if (detail::clocks.fixedSteps >= g_wakeStep)
-                WakeDue();
-            else
-                return;
+            if (!WakeWhatIsDue()) return;
             c = Unmarked(c);
             if (c->resting_) return;  // its own moment is still ahead
         }
         if (c->runnable_) {
             fn(c);
-        } else if (c->resting_ &&
-                   (c->restWake_ != detail::wakeSerial || detail::clocks.fixedSteps >= c->restWakeStep_)) {
+        } else if (c->resting_ && RestOver(c)) {
             WakeOne(c);
             if (c->runnable_) fn(c);
         }
+    }
+
+    // Wakes the marked entries a change or the clock has ended the rest of: every one when
+    // the wake serial moved, else those whose moment passed. False when none is due.
+    static bool WakeWhatIsDue() {
+        if (detail::wakeSerial != g_restSerial) {
+            WakeResting();
+            return true;
+        }
+        if (detail::clocks.fixedSteps < g_wakeStep) return false;
+        WakeDue();
+        return true;
+    }
+
+    // Whether something happened since this component rested, or its moment passed.
+    static bool RestOver(const Behaviour* c) {
+        return c->restWake_ != detail::wakeSerial || detail::clocks.fixedSteps >= c->restWakeStep_;
     }
 
     static void WakeOne(Behaviour* c) {
@@ -653,9 +659,7 @@ struct LifecycleAccess {
                                [](const Ref<Behaviour>& r) {
                                    Behaviour* c = r.Get();
                                    if (!c || !c->resting_) return true;
-                                   if (c->restWake_ == detail::wakeSerial &&
-                                       detail::clocks.fixedSteps < c->restWakeStep_)
-                                       return false;
+                                   if (!RestOver(c)) return false;
                                    WakeOne(c);
                                    return true;
                                }),
@@ -705,10 +709,7 @@ struct LifecycleAccess {
     static void SettleResting() {
         auto& s = S();
         if (s.restQueue.empty()) return;
-        if (g_restSerial != detail::wakeSerial)
-            WakeResting();
-        else if (detail::clocks.fixedSteps >= g_wakeStep)
-            WakeDue();
+        WakeWhatIsDue();  // the marks made below all rest at the serial of now
         for (auto& r : s.restQueue) {
             Behaviour* c = r.Get();
             if (!c || !c->resting_) continue;
