@@ -404,6 +404,27 @@ TEST(SdlRenderCache, AWidgetThatChangesSizeKeepsAFewSizesAndTheBudgetHolds) {
     EXPECT_EQ(canvas.r.CachedSizes("Panel15"), 1u);
 }
 
+TEST(SdlRenderCache, PicturesNotDrawnForAWhileGoOnceHalfTheBudgetIsHeld) {
+    OwnCanvas canvas;
+    DrawList list;
+    // Large pictures drawn once each, as a scene's first frame draws what it then hides.
+    for (int i = 0; i < 6; ++i)
+        list.commands.push_back(Sprite("Panel" + std::to_string(i), {0, 0, 900, 900}));
+    canvas.r.Draw(list);
+    ASSERT_GT(canvas.r.CachedBytes(), sdl::Renderer::kCacheBytes / 2);
+    list.commands = {Sprite("ButtonYellow", {100, 100, 200, 80})};
+    for (std::uint64_t i = 0; i < sdl::Renderer::kKeepFrames; ++i) canvas.r.Draw(list);
+    EXPECT_EQ(canvas.r.CachedSizes("Panel0"), 1u) << "kept while recently drawn";
+    canvas.r.Draw(list);
+    canvas.r.Draw(list);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(canvas.r.CachedSizes("Panel" + std::to_string(i)), 0u) << i;
+    EXPECT_EQ(canvas.r.CachedSizes("ButtonYellow"), 1u);
+    // Below half the budget, a picture not drawn for as long stays.
+    list.commands = {Sprite("ButtonGrey", {300, 100, 200, 80})};
+    for (std::uint64_t i = 0; i < 2 * sdl::Renderer::kKeepFrames; ++i) canvas.r.Draw(list);
+    EXPECT_EQ(canvas.r.CachedSizes("ButtonYellow"), 1u);
+}
+
 TEST(SdlRenderCache, ANewSceneKeepsOnlyWhatItDraws) {
     World::Reset();
     World::RegisterScene("TestRenderA", [] {});
@@ -454,6 +475,49 @@ TEST(SdlRenderCache, TheWindowDrawsLargePicturesWhereThePixelBufferDoes) {
                     std::abs(static_cast<int>((a >> 8) & 0xff) - static_cast<int>((b >> 8) & 0xff));
             ++checked;
             if (d > 60) ++far;  // only along the picture's edges, softened by the stretch
+        }
+    EXPECT_LT(far, checked / 50) << far << " of " << checked << " samples differ";
+    SDL_DestroyRenderer(soft);
+    SDL_FreeSurface(surface);
+}
+
+TEST(SdlRenderCache, TheWindowDrawsAPictureOfOneColourAsAFill) {
+    // A large panel whose inside tiles are all one colour keeps textures only for the
+    // tiles along its edges, and looks as it does drawn as textures throughout.
+    RegisterGameSprites();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kVirtualWidth, kVirtualHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(soft, nullptr);
+    DrawList list;
+    list.clear = {0.2f, 0.3f, 0.4f, 1};
+    const Color tint{1, 0.8f, 0.6f, 0.9f};
+    list.commands.push_back(Sprite("DarkPanel", {40, 40, 1800, 1000}, tint));
+    std::size_t bytes = 0;
+    {
+        sdl::Renderer window(soft);
+        window.Draw(list, kVirtualWidth, kVirtualHeight);
+        SDL_RenderPresent(soft);
+        bytes = window.CachedBytes();
+    }
+    // At half size the panel is 900 x 500 in 4 x 2 tiles of 256: all textures would be
+    // 900 * 500 * 4 bytes.
+    EXPECT_LT(bytes, std::size_t(900) * 500 * 4 * 3 / 4);
+    OwnCanvas canvas;
+    canvas.r.Draw(list);
+    const auto* row0 = static_cast<const std::uint8_t*>(surface->pixels);
+    int far = 0, checked = 0;
+    for (int y = 60; y < kVirtualHeight - 60; y += 11)
+        for (int x = 60; x < kVirtualWidth - 60; x += 13) {
+            std::uint32_t a = reinterpret_cast<const std::uint32_t*>(row0 + y * surface->pitch)[x];
+            std::uint32_t b = canvas.At(x, y);
+            int d = 0;
+            for (int shift : {16, 8, 0})
+                d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xff) -
+                                         static_cast<int>((b >> shift) & 0xff)));
+            ++checked;
+            if (d > 6) ++far;
         }
     EXPECT_LT(far, checked / 50) << far << " of " << checked << " samples differ";
     SDL_DestroyRenderer(soft);

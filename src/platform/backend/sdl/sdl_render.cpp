@@ -25,8 +25,7 @@ namespace {
 
 // Sprite pictures larger than this on a side are made at this size and stretched.
 constexpr int kMaxSpriteSide = 8192;
-// Cache entries not drawn for this many frames may go once a cache grows past its mark.
-constexpr std::uint64_t kKeepFrames = 120;
+// Past this many entries, those not drawn for kKeepFrames go.
 constexpr std::size_t kCacheMark = 512;
 // Below this many covered pixels a frame is drawn on the calling thread alone.
 constexpr std::int64_t kBandFrom = 3 << 20;
@@ -431,6 +430,13 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Draw(const DrawList& list, int outputW, int outputH) {
+#if defined(__GLIBC__)
+    // Pictures dropped since the last frame are freed by now (a window's textures once
+    // that frame was shown): past a megabyte, their pages go back to the system, which
+    // the allocator would otherwise keep.
+    if (freed_ >= kTrimFrom) malloc_trim(0);
+#endif
+    freed_ = 0;
     ++frame_;
     fonts_.SetFrame(frame_);
     if (World::ActiveSceneName() != scene_) {
@@ -542,8 +548,9 @@ void Renderer::Fill(const SDL_Rect& r, Color c) {
     SDL_RenderFillRect(r_, &r);
 }
 
-// The window keeps a picture as a texture only (straight alpha, as textures take it); the
-// pixel buffer keeps it as premultiplied pixels with their spans.
+// The window keeps a picture as a texture only (straight alpha, as textures take it), or a
+// picture of one colour as that colour; the pixel buffer keeps it as premultiplied pixels
+// with their spans.
 void Renderer::Store(Image& img, const std::uint32_t* argb, int w, int h, int pitchPixels) {
     if (!r_) {
         img.Build(argb, w, h, pitchPixels);
@@ -552,6 +559,17 @@ void Renderer::Store(Image& img, const std::uint32_t* argb, int w, int h, int pi
     img.w = std::max(w, 0);
     img.h = std::max(h, 0);
     if (img.w == 0 || img.h == 0) return;
+    const std::uint32_t first = argb[0];
+    bool one = true;
+    for (int y = 0; y < img.h && one; ++y) {
+        const std::uint32_t* row = argb + static_cast<std::ptrdiff_t>(y) * pitchPixels;
+        one = std::all_of(row, row + img.w, [first](std::uint32_t v) { return v == first; });
+    }
+    if (one) {
+        img.solid = true;
+        img.solidArgb = first;
+        return;
+    }
     img.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.w, img.h);
     if (!img.texture) return;
     SDL_UpdateTexture(img.texture, nullptr, argb, pitchPixels * 4);
@@ -562,6 +580,13 @@ void Renderer::Store(Image& img, const std::uint32_t* argb, int w, int h, int pi
 void Renderer::Put(Image& img, const SDL_Rect& src, const SDL_Rect& out, Color tint, bool flipY) {
     if (!r_) {
         ops_.push_back({&img, src, out, tint, flipY, clip_});
+        return;
+    }
+    if (img.solid) {
+        // A stretched or flipped part of one colour is that colour, tinted.
+        const std::uint32_t v = img.solidArgb;
+        auto channel = [v](int shift) { return static_cast<float>((v >> shift) & 0xffu) / 255.0f; };
+        Fill(out, {channel(16) * tint.r, channel(8) * tint.g, channel(0) * tint.b, channel(24) * tint.a});
         return;
     }
     if (!img.texture) return;  // Store could not make it
@@ -896,6 +921,7 @@ Image* Renderer::TextImage(const DrawCommand& c, int px) {
 void Renderer::Erase(std::unordered_map<std::string, Image>& cache,
                      std::unordered_map<std::string, Image>::iterator it) {
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    freed_ += it->second.Bytes();
     cache.erase(it);
 }
 
@@ -932,15 +958,14 @@ void Renderer::Evict() {
         sceneDrop_ = false;
         dropWhere([this](const Image& img) { return img.lastUsed < sceneFrame_; });
         fonts_.Trim(0, sceneFrame_);
-#if defined(__GLIBC__)
-        // The old scene's pictures and objects are freed by now: hand the pages back.
-        malloc_trim(0);
-#endif
+        freed_ = std::max(freed_, kTrimFrom);  // and the old scene's objects
     }
-    if (text_.size() + sprites_.size() > kCacheMark)
-        dropWhere([this](const Image& img) { return img.lastUsed + kKeepFrames < frame_; });
-    fonts_.Trim(kFontsKept, frame_);
     std::size_t bytes = CachedBytes();
+    if (text_.size() + sprites_.size() > kCacheMark || bytes > kCacheBytes / 2) {
+        dropWhere([this](const Image& img) { return img.lastUsed + kKeepFrames < frame_; });
+        bytes = CachedBytes();
+    }
+    fonts_.Trim(kFontsKept, frame_);
     if (bytes <= kCacheBytes) return;
     struct Entry {
         std::uint64_t used;

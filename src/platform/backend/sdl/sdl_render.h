@@ -75,6 +75,10 @@ struct Image {
     std::vector<Span> spans;
     std::vector<std::uint32_t> rowStart;  // h + 1 entries into spans
     SDL_Texture* texture = nullptr;       // made on first use when drawing to a window
+    // In a window, a picture of one colour (the inside of a large panel, most often) is
+    // drawn as a filled rectangle and keeps no texture: straight-alpha ARGB.
+    bool solid = false;
+    std::uint32_t solidArgb = 0;
     std::uint64_t lastUsed = 0;
     // The picture it belongs to and the size it was made for (the tiles of one picture at
     // one size share both).
@@ -114,6 +118,9 @@ public:
     static constexpr int kTileFrom = 512;  // pictures larger than this on a side are tiled
     static constexpr int kTile = 256;
     static constexpr std::size_t kCacheBytes = std::size_t(16) << 20;
+    // Pictures not drawn for this many frames go once the cache holds half its budget or
+    // many entries.
+    static constexpr std::uint64_t kKeepFrames = 120;
     static constexpr std::size_t kSizesPerPicture = 3;
     static constexpr std::size_t kFontsKept = 4;
 
@@ -157,6 +164,8 @@ private:
     std::string scene_;             // the scene last drawn
     std::uint64_t sceneFrame_ = 0;  // the first frame drawn in it
     bool sceneDrop_ = false;        // drop what it did not draw after that frame
+    std::size_t freed_ = 0;         // bytes of pictures dropped since the last frame
+    static constexpr std::size_t kTrimFrom = std::size_t(1) << 20;
     std::vector<std::int64_t> rowWork_;
     std::vector<std::uint8_t> rgba_;  // scratch of the picture being made
     std::vector<std::uint32_t> argb_;
