@@ -67,13 +67,15 @@ struct State {
     CallbackList fixedList, frameList, lateList, pauseList, quitList;
     std::vector<Ref<Behaviour>> pendingStarts;
     // Components that rested this frame (their entries are marked when the frame ends), and
-    // those whose entries are marked.
+    // those whose entries are marked: resting until a change, and resting until a moment
+    // (apart, so that the clock's check reads only those).
     std::vector<Ref<Behaviour>> restQueue;
     struct Resting {
         Ref<Behaviour> component;
         long long wakeStep;  // its RestUntil step, kept here so a due check reads no component
     };
-    std::vector<Resting> resting;
+    std::vector<Ref<Behaviour>> resting;
+    std::vector<Resting> restingTimed;
     std::vector<Ref<Behaviour>> startBatch;  // the starts being run (capacity kept)
     std::vector<Object*> pendingDestroy;
     std::vector<Behaviour*> pendingRemoved;
@@ -561,7 +563,7 @@ struct LifecycleAccess {
     static void ForEachLive(CallbackList& l, Fn fn) {
         if (l.items.empty()) return;  // nothing waits in `added` outside a walk
         ++l.walking;
-        if (!S().resting.empty()) WakeWhatIsDue();
+        if (!S().resting.empty() || !S().restingTimed.empty()) WakeWhatIsDue();
         if (l.awakeVersion != l.version) RebuildAwake(l);
         Behaviour* const* items = l.items.data();
         const std::size_t n = l.items.size();
@@ -650,8 +652,11 @@ struct LifecycleAccess {
                     ++l->version;
                 }
         for (auto& r : s.resting)
+            if (Behaviour* c = r.Get()) WakeOne(c);
+        for (auto& r : s.restingTimed)
             if (Behaviour* c = r.component.Get()) WakeOne(c);
         s.resting.clear();
+        s.restingTimed.clear();
         g_restSerial = detail::wakeSerial;
         g_wakeStep = kNoWakeStep;
         auto& q = s.restQueue;
@@ -681,26 +686,32 @@ struct LifecycleAccess {
         const long long now = detail::clocks.fixedSteps;
         long long next = kNoWakeStep;
         std::size_t kept = 0;
-        for (std::size_t i = 0; i < s.resting.size(); ++i) {
-            const auto r = s.resting[i];
+        auto& timed = s.restingTimed;
+        for (std::size_t i = 0; i < timed.size(); ++i) {
+            const auto& r = timed[i];
             if (r.wakeStep > now) {
                 next = std::min(next, r.wakeStep);
-                s.resting[kept++] = r;
+                if (kept != i) timed[kept] = r;
+                ++kept;
                 continue;
             }
             Behaviour* c = r.component.Get();
             if (!c || !c->resting_) continue;
-            Behaviour* const marked = WithMark(c);
-            for (CallbackList* l : StepListsOf(c))
-                if (l)
-                    for (Behaviour*& e : l->items)
-                        if (e == marked) {
-                            e = c;
-                            ++l->version;
-                        }
+            for (CallbackList* l : StepListsOf(c)) {
+                if (!l) continue;
+                // The lists stay in creation order, marked entries included; blanks left by
+                // a walk under way are passed over one by one.
+                auto& v = l->items;
+                auto it = l->blanks ? std::find(v.begin(), v.end(), WithMark(c))
+                                    : std::lower_bound(v.begin(), v.end(), c, EarlierOrder);
+                if (it != v.end() && *it == WithMark(c)) {
+                    *it = c;
+                    ++l->version;
+                }
+            }
             WakeOne(c);
         }
-        s.resting.resize(kept);
+        timed.resize(kept);
         g_wakeStep = next;
     }
 
@@ -722,7 +733,10 @@ struct LifecycleAccess {
                     ++l->version;
                 }
             }
-            s.resting.push_back({r, c->restWakeStep_});
+            if (c->restWakeStep_ == kNoWakeStep)
+                s.resting.push_back(r);
+            else
+                s.restingTimed.push_back({r, c->restWakeStep_});
             g_wakeStep = std::min(g_wakeStep, c->restWakeStep_);
         }
         s.restQueue.clear();
@@ -1417,6 +1431,7 @@ void World::Reset() {
     s.pendingStarts.clear();
     s.restQueue.clear();
     s.resting.clear();
+    s.restingTimed.clear();
     g_wakeStep = kNoWakeStep;
     for (CallbackList* l : {&s.fixedList, &s.frameList, &s.lateList, &s.pauseList, &s.quitList})
         ListClear(*l);
