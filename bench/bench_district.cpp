@@ -5,9 +5,11 @@
 //  - a District1 frame rendered offscreen at 1920x1080 against clearing one (target: 2 ms).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/platform_install.h"
 #include "bench_support.h"
@@ -50,26 +52,38 @@ double SecondsPerStep(int frames) {
     return std::chrono::duration<double>(Clock::now() - t0).count() / frames;
 }
 
-// Both worlds measured in turns inside one benchmark, so the ratio holds on a busy machine.
+// The machine's speed can change from one moment to the next (other work on it, its clock),
+// so each round measures the room and then, a moment later, the empty world, and takes
+// their ratio; the figures shown are the medians of the rounds. A run of 1,000 steps is 20
+// game seconds, longer than any periodic check of the room.
 void BM_District1StepVsEmpty_Target6x(benchmark::State& state) {
-    double room = 0, empty = 0;
+    constexpr int kSteps = 1000;
+    std::vector<double> rooms, empties, ratios;
     for (auto _ : state) {
+        EnterDistrict1();
+        SecondsPerStep(200);
+        const double room = SecondsPerStep(kSteps);
         Prepare();
         World::LoadSceneNow("BenchEmpty");
         World::RunToFixedStep();
         SecondsPerStep(200);
-        empty = SecondsPerStep(4000);
-        EnterDistrict1();
-        SecondsPerStep(200);
-        room = SecondsPerStep(4000);
+        const double empty = SecondsPerStep(kSteps);
+        rooms.push_back(room);
+        empties.push_back(empty);
+        ratios.push_back(room / empty);
     }
-    state.counters["empty_us"] = empty * 1e6;
-    state.counters["room_us"] = room * 1e6;
-    state.counters["ratio"] = room / empty;
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double ratio = median(ratios);
+    state.counters["empty_us"] = median(empties) * 1e6;
+    state.counters["room_us"] = median(rooms) * 1e6;
+    state.counters["ratio"] = ratio;
     state.counters["target_max"] = 6;
-    if (room / empty > 6) state.SetLabel("ABOVE TARGET");
+    if (ratio > 6) state.SetLabel("ABOVE TARGET");
 }
-BENCHMARK(BM_District1StepVsEmpty_Target6x)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_District1StepVsEmpty_Target6x)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // An hour of play at 60 frames a second, headless.
 void BM_District1Hour_Target25000xRealTime(benchmark::State& state) {
