@@ -278,3 +278,50 @@ TEST_F(UiTest, ColorTweenFollowsItsObjectsWidgetAsItChanges) {
     tint->SetValue(green);
     EXPECT_EQ(later->color, green);
 }
+
+// Once the frames are steady (only the running tweens are walked), a stopped tween still
+// starts the frame after its flag is set, from code or through the script binding, and a
+// tween started by the completion of the last running one runs in that same frame.
+TEST_F(UiTest, StoppedTweensStartByTheirFlagOnceTheFramesAreSteady) {
+    auto* shortOne = MakeMover("Short", false);
+    shortOne->duration = 0.05f;
+    auto* blink = MakeMover("Blink", false);
+    blink->style = UITweener::Style::PingPong;
+    auto* byCode = MakeMover("ByCode", false);
+    auto* byScript = MakeMover("ByScript", false);
+    auto* byFinish = MakeMover("ByFinish", false);
+    for (TweenPosition* t : {byCode, byScript, byFinish}) t->enabled = false;
+    const float kOneFrame = (1.0f / 60) / byCode->duration;
+    Frames(20);
+    ASSERT_FALSE(shortOne->enabled);
+    ASSERT_TRUE(blink->enabled);
+
+    byCode->enabled = true;
+    Frames(1);
+    EXPECT_NEAR(byCode->tweenFactor(), kOneFrame, 1e-5);
+
+    const Bindings::ValueField* field = Bindings::FindField("TweenPosition.enabled");
+    ASSERT_NE(field, nullptr);
+    Frames(2);
+    *static_cast<bool*>(field->address(*byScript)) = true;  // as a script command writes it
+    World::WakeResting();                                   // which each command does first
+    Frames(1);
+    EXPECT_NEAR(byScript->tweenFactor(), kOneFrame, 1e-5);
+
+    // The blink and the two started ones finish or stop; the short one, replayed, is then
+    // the last running tween, and its completion starts one made after it.
+    blink->enabled = false;
+    Frames(40);
+    ASSERT_FALSE(byCode->enabled);
+    ASSERT_FALSE(byScript->enabled);
+    shortOne->onFinished.Add(shortOne, "start", [&] { byFinish->enabled = true; });
+    shortOne->ResetToBeginning();
+    shortOne->Play(true);
+    int frames = 0;
+    while (shortOne->enabled && frames < 10) {
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_FALSE(shortOne->enabled);
+    EXPECT_NEAR(byFinish->tweenFactor(), kOneFrame, 1e-5) << "runs in the frame it was started";
+}

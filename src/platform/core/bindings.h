@@ -370,11 +370,21 @@ public:
     template <class C, auto M>
     static void FieldOf(std::string_view field) {
         using Tr = detail::FieldTraits<decltype(M)>;
-        AddField(std::string(C::kClassName) + "." + std::string(field), reflect::TypeOf<typename Tr::Value>(),
-                 [](Behaviour& b) -> void* {
-                     C* c = dynamic_cast<C*>(&b);
-                     return c ? static_cast<void*>(&(c->*M)) : nullptr;
-                 });
+        using V = typename Tr::Value;
+        if constexpr (std::is_same_v<V, EnabledFlag>) {
+            // Read and written as the bool it holds.
+            AddField(std::string(C::kClassName) + "." + std::string(field), reflect::TypeOf<bool>(),
+                     [](Behaviour& b) -> void* {
+                         C* c = dynamic_cast<C*>(&b);
+                         return c ? static_cast<void*>((c->*M).Raw()) : nullptr;
+                     });
+        } else {
+            AddField(std::string(C::kClassName) + "." + std::string(field), reflect::TypeOf<V>(),
+                     [](Behaviour& b) -> void* {
+                         C* c = dynamic_cast<C*>(&b);
+                         return c ? static_cast<void*>(&(c->*M)) : nullptr;
+                     });
+        }
     }
     // A computed field (a getter that reads like a field): read-only unless set is given.
     static void ComputedField(std::string qualified, std::function<std::string(Behaviour&)> get,

@@ -108,6 +108,34 @@ public:                                                   \
         return n == kClassName || Base::IsA(n);           \
     }
 
+namespace detail {
+// Moves whenever a component's `enabled` changes, so that a pass keeping the enabled ones
+// of its components (the tweens') knows to look again.
+inline constinit unsigned long long enabledSerial = 1;
+}  // namespace detail
+
+// A component's `enabled`: reads and writes as a bool; a change moves detail::enabledSerial.
+class EnabledFlag {
+public:
+    constexpr EnabledFlag(bool v = true) : v_(v) {}  // NOLINT: reads and writes as a bool
+    constexpr EnabledFlag(const EnabledFlag&) = default;
+    operator bool() const { return v_; }  // NOLINT
+    EnabledFlag& operator=(bool v) {
+        if (v != v_) {
+            v_ = v;
+            ++detail::enabledSerial;
+        }
+        return *this;
+    }
+    EnabledFlag& operator=(const EnabledFlag& o) { return *this = o.v_; }
+    // The flag itself, for the script bindings: a script command moves the wake serial
+    // before it runs, and the passes that keep enabled components watch that too.
+    bool* Raw() { return &v_; }
+
+private:
+    bool v_;
+};
+
 class Behaviour : public Handled {
 public:
     Behaviour() = default;
@@ -130,7 +158,7 @@ public:
 
     Object* gameObject() const { return owner_; }
     Object& object() const { return *owner_; }
-    bool enabled = true;
+    EnabledFlag enabled = true;
     // Removed or destroyed: no further callbacks, calls or routines.
     bool IsDead() const { return dead_; }
     bool Started() const { return started_; }

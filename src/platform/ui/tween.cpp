@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/time.h"
+#include "platform/core/world.h"
 #include "platform/input/registry.h"
 #include "platform/media/draw_list.h"
 #include "platform/ui/tools.h"
@@ -33,11 +34,17 @@ float Ease(UITweener::Method m, float f) {
     }
 }
 
-// The tweens of active objects, in construction order, and a count of its changes.
+// The tweens of active objects, in construction order, and a count of its changes. Of
+// them, those that run (enabled), as they stood at the serials kept beside them: a tween
+// starts or stops running only by its flag, its object's activity or a script command, and
+// each of these moves one of the serials.
 struct AwakeTweens {
     std::vector<UITweener*> list;
     std::uint64_t changes = 0;
     std::uint64_t nextOrder = 1;
+    std::vector<UITweener*> running;
+    std::uint64_t runningChanges = ~std::uint64_t(0);
+    unsigned long long runningEnabled = 0, runningWake = 0;
 };
 // Made before any code runs and never torn down, so a tween freed during static teardown
 // still finds it, and a frame reads it without a guard.
@@ -155,22 +162,61 @@ namespace {
 bool Runs(const UITweener& t) {
     return t.enabled && !t.IsDead() && t.gameObject() && t.gameObject()->activeInHierarchy();
 }
+bool RunningHolds(const AwakeTweens& a) {
+    return a.runningChanges == a.changes && a.runningEnabled == detail::enabledSerial &&
+           a.runningWake == detail::wakeSerial;
+}
+void KeepRunning(AwakeTweens& a) {
+    a.running.clear();
+    for (UITweener* t : a.list)
+        if (Runs(*t)) a.running.push_back(t);
+    a.runningChanges = a.changes;
+    a.runningEnabled = detail::enabledSerial;
+    a.runningWake = detail::wakeSerial;
+}
 }  // namespace
 
 void AdvanceTweens() {
     // Walks the awake tweens in construction order by a cursor, so that completion handlers
     // may show, hide, create or destroy tweens meanwhile: a tween woken during the walk is
     // reached if it comes after the cursor, one that sleeps or goes is not, and tweens
-    // made during the walk wait for the next frame. Nothing is copied. Only an advance can
-    // change the list, so the tweens that do not run are passed over in one tight scan.
+    // made during the walk wait for the next frame. Nothing is copied. While nothing could
+    // have started or stopped one, the walk goes by the running ones alone; from the first
+    // change on, it goes on through every awake tween after the cursor.
     auto& a = Awake();
     const std::uint64_t limit = a.nextOrder;
     // The frame's deltas, read when a tween first needs one (they hold for the whole phase).
     float scaled = 0, unscaled = 0;
     bool haveScaled = false, haveUnscaled = false;
-    std::size_t i = 0;
+    auto advance = [&](UITweener* t) {
+        float delta;
+        if (t->ignoreTimeScale) {
+            if (!haveUnscaled) unscaled = Time::unscaledDeltaTime(), haveUnscaled = true;
+            delta = unscaled;
+        } else {
+            if (!haveScaled) scaled = Time::deltaTime(), haveScaled = true;
+            delta = scaled;
+        }
+        t->Advance(delta);
+    };
     std::uint64_t next = 0;  // the construction order the cursor stands at
-    std::uint64_t seen = a.changes;
+    if (!RunningHolds(a)) KeepRunning(a);
+    bool stale = false;
+    for (std::size_t k = 0; k < a.running.size(); ++k) {
+        if (!RunningHolds(a)) {
+            stale = true;
+            break;
+        }
+        UITweener* t = a.running[k];
+        if (t->ConstructionOrder() >= limit) break;
+        if (!Runs(*t)) continue;
+        next = t->ConstructionOrder() + 1;
+        advance(t);
+    }
+    // The last advance may have started a tween after it too.
+    if (!stale && RunningHolds(a)) return;
+    std::size_t i = 0;
+    std::uint64_t seen = a.changes + 1;  // find the cursor's place first
     for (;;) {
         if (a.changes != seen) {
             // The list changed under the cursor: find its place again.
@@ -185,15 +231,7 @@ void AdvanceTweens() {
         if (t->ConstructionOrder() >= limit) break;
         ++i;
         next = t->ConstructionOrder() + 1;
-        float delta;
-        if (t->ignoreTimeScale) {
-            if (!haveUnscaled) unscaled = Time::unscaledDeltaTime(), haveUnscaled = true;
-            delta = unscaled;
-        } else {
-            if (!haveScaled) scaled = Time::deltaTime(), haveScaled = true;
-            delta = scaled;
-        }
-        t->Advance(delta);
+        advance(t);
     }
 }
 
