@@ -443,83 +443,78 @@ TEST(SdlRenderCache, ANewSceneKeepsOnlyWhatItDraws) {
     World::Reset();
 }
 
-TEST(SdlRenderCache, TheWindowDrawsLargePicturesWhereThePixelBufferDoes) {
-    // The window's path (textures, large pictures at half size) through SDL's software
-    // renderer into a surface, against the pixel buffer's picture.
-    RegisterGameSprites();
+namespace {
+// The window's path (textures, large pictures at half size) through SDL's software renderer
+// into a surface of the canvas's size.
+struct SoftWindow {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, kVirtualWidth, kVirtualHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface, nullptr);
-    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(soft, nullptr);
-    DrawList list;
-    list.clear = {0, 0, 0, 1};
-    list.commands.push_back(Sprite("ButtonYellow", {100, 40, 900, 1000}));
-    {
+    SDL_Renderer* soft = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    std::size_t cachedBytes = 0;
+    ~SoftWindow() {
+        if (soft) SDL_DestroyRenderer(soft);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    bool Draw(const DrawList& list) {
+        if (!soft) return false;
         sdl::Renderer window(soft);
         window.Draw(list, kVirtualWidth, kVirtualHeight);
         SDL_RenderPresent(soft);
+        cachedBytes = window.CachedBytes();
+        return true;
     }
+    std::uint32_t At(int x, int y) const {
+        return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                      y * surface->pitch)[x];
+    }
+};
+
+int ChannelDiff(std::uint32_t a, std::uint32_t b, int shift) {
+    return std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff));
+}
+}  // namespace
+
+TEST(SdlRenderCache, TheWindowDrawsLargePicturesWhereThePixelBufferDoes) {
+    RegisterGameSprites();
+    DrawList list;
+    list.clear = {0, 0, 0, 1};
+    list.commands.push_back(Sprite("ButtonYellow", {100, 40, 900, 1000}));
+    SoftWindow window;
+    ASSERT_TRUE(window.Draw(list));
     OwnCanvas canvas;
     canvas.r.Draw(list);
-    auto windowAt = [&](int x, int y) {
-        auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                           y * surface->pitch);
-        return row[x];
-    };
     int far = 0, checked = 0;
     for (int y = 0; y < kVirtualHeight; y += 9)
         for (int x = 0; x < 1100; x += 7) {
-            std::uint32_t a = windowAt(x, y), b = canvas.At(x, y);
-            int d = std::abs(static_cast<int>((a >> 16) & 0xff) - static_cast<int>((b >> 16) & 0xff)) +
-                    std::abs(static_cast<int>((a >> 8) & 0xff) - static_cast<int>((b >> 8) & 0xff));
+            std::uint32_t a = window.At(x, y), b = canvas.At(x, y);
             ++checked;
-            if (d > 60) ++far;  // only along the picture's edges, softened by the stretch
+            // Only along the picture's edges, softened by the stretch.
+            if (ChannelDiff(a, b, 16) + ChannelDiff(a, b, 8) > 60) ++far;
         }
     EXPECT_LT(far, checked / 50) << far << " of " << checked << " samples differ";
-    SDL_DestroyRenderer(soft);
-    SDL_FreeSurface(surface);
 }
 
 TEST(SdlRenderCache, TheWindowDrawsAPictureOfOneColourAsAFill) {
     // A large panel whose inside tiles are all one colour keeps textures only for the
     // tiles along its edges, and looks as it does drawn as textures throughout.
     RegisterGameSprites();
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, kVirtualWidth, kVirtualHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface, nullptr);
-    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(soft, nullptr);
     DrawList list;
     list.clear = {0.2f, 0.3f, 0.4f, 1};
     const Color tint{1, 0.8f, 0.6f, 0.9f};
     list.commands.push_back(Sprite("DarkPanel", {40, 40, 1800, 1000}, tint));
-    std::size_t bytes = 0;
-    {
-        sdl::Renderer window(soft);
-        window.Draw(list, kVirtualWidth, kVirtualHeight);
-        SDL_RenderPresent(soft);
-        bytes = window.CachedBytes();
-    }
+    SoftWindow window;
+    ASSERT_TRUE(window.Draw(list));
     // At half size the panel is 900 x 500 in 4 x 2 tiles of 256: all textures would be
     // 900 * 500 * 4 bytes.
-    EXPECT_LT(bytes, std::size_t(900) * 500 * 4 * 3 / 4);
+    EXPECT_LT(window.cachedBytes, std::size_t(900) * 500 * 4 * 3 / 4);
     OwnCanvas canvas;
     canvas.r.Draw(list);
-    const auto* row0 = static_cast<const std::uint8_t*>(surface->pixels);
     int far = 0, checked = 0;
     for (int y = 60; y < kVirtualHeight - 60; y += 11)
         for (int x = 60; x < kVirtualWidth - 60; x += 13) {
-            std::uint32_t a = reinterpret_cast<const std::uint32_t*>(row0 + y * surface->pitch)[x];
-            std::uint32_t b = canvas.At(x, y);
-            int d = 0;
-            for (int shift : {16, 8, 0})
-                d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xff) -
-                                         static_cast<int>((b >> shift) & 0xff)));
+            std::uint32_t a = window.At(x, y), b = canvas.At(x, y);
             ++checked;
-            if (d > 6) ++far;
+            if (std::max({ChannelDiff(a, b, 16), ChannelDiff(a, b, 8), ChannelDiff(a, b, 0)}) > 6) ++far;
         }
     EXPECT_LT(far, checked / 50) << far << " of " << checked << " samples differ";
-    SDL_DestroyRenderer(soft);
-    SDL_FreeSurface(surface);
 }
