@@ -431,12 +431,16 @@ Renderer::~Renderer() {
 
 void Renderer::Draw(const DrawList& list, int outputW, int outputH) {
 #if defined(__GLIBC__)
-    // Pictures dropped since the last frame are freed by now (a window's textures once
-    // that frame was shown): past a megabyte, their pages go back to the system, which
-    // the allocator would otherwise keep.
-    if (freed_ >= kTrimFrom) malloc_trim(0);
+    // Past a megabyte of pictures dropped (a window's textures are freed once the frame
+    // that dropped them was shown), their pages go back to the system, which the allocator
+    // would otherwise keep. Not while the dropping goes on, as during an intro that draws
+    // a picture at a new size every frame: once a frame dropped nothing.
+    if (freed_ >= kTrimFrom && freedLast_ == 0) {
+        malloc_trim(0);
+        freed_ = 0;
+    }
 #endif
-    freed_ = 0;
+    freedLast_ = 0;
     ++frame_;
     fonts_.SetFrame(frame_);
     if (World::ActiveSceneName() != scene_) {
@@ -922,6 +926,7 @@ void Renderer::Erase(std::unordered_map<std::string, Image>& cache,
                      std::unordered_map<std::string, Image>::iterator it) {
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     freed_ += it->second.Bytes();
+    freedLast_ += it->second.Bytes();
     cache.erase(it);
 }
 

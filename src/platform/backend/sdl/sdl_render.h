@@ -164,7 +164,8 @@ private:
     std::string scene_;             // the scene last drawn
     std::uint64_t sceneFrame_ = 0;  // the first frame drawn in it
     bool sceneDrop_ = false;        // drop what it did not draw after that frame
-    std::size_t freed_ = 0;         // bytes of pictures dropped since the last frame
+    std::size_t freed_ = 0;         // bytes of pictures dropped since the pages last went back
+    std::size_t freedLast_ = 0;     // and in the last frame
     static constexpr std::size_t kTrimFrom = std::size_t(1) << 20;
     std::vector<std::int64_t> rowWork_;
     std::vector<std::uint8_t> rgba_;  // scratch of the picture being made
