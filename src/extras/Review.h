@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/handle.h"
+#include "platform/core/hot.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 
@@ -43,7 +44,7 @@ public:
     std::string rateLink;
 
     void OnStart() override;
-    void OnFixedStep() override;
+    KV_HOT void OnFixedStep() override;
     void OnAppPause(bool) override { SaveWaitForReviewTime(); }
     void OnAppQuit() override { SaveWaitForReviewTime(); }
 

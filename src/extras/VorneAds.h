@@ -11,6 +11,7 @@
 
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
+#include "platform/core/hot.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 #include "platform/services/ads.h"
@@ -52,7 +53,7 @@ public:
     bool InterstitialAdsReady = false;
 
     void OnStart() override;
-    void OnFixedStep() override;
+    KV_HOT void OnFixedStep() override;
 
     void ShowRewardedAd();
     void ShowRewardedAdForCop();

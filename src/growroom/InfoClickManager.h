@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/hot.h"
 #include "platform/core/object.h"
 #include "shell/SaveRecords.h"
 
@@ -194,7 +195,7 @@ public:
     engine::Ref<engine::UILabel> energyText;
 
     void OnFixedStep() override { EnergyCounter(); }
-    void EnergyCounter();
+    KV_HOT void EnergyCounter();
     void CountLampEnergy(int LAMP_GO_NUM);
     void CountPompEnergy(int POMP_GO_NUM);
     // A pump slot's draw and next-step addition as last counted (no part in the balance).
@@ -231,7 +232,7 @@ private:
         EnergyFigureSet figures;
     };
     // True when no input and no figure has moved since the last count.
-    bool EnergyUnchanged() const;
+    KV_HOT bool EnergyUnchanged() const;
     void KeepEnergyWatch();
     bool energyCounted_ = false;
     EnergyWatch energyWatch_;

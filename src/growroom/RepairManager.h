@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/hot.h"
 #include "platform/core/object.h"
 
 class InfoClickManager;
@@ -64,7 +65,7 @@ public:
     static constexpr float kBroken = 1000;
 
     void OnStart() override;
-    void OnFixedStep() override;
+    KV_HOT void OnFixedStep() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override { Save(); }
 
@@ -79,7 +80,7 @@ public:
     void Init();
     // Breaks again every item whose timer is 1000.
     void RepairPause();
-    int BrokensLenght();
+    KV_HOT int BrokensLenght();
     void GoToBrokenItem();
     void IsPotRepaired(const std::string& potPlace, bool active);
     void AddBroken(engine::Object* marker);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "growroom/HiddenSeen.h"
+#include "platform/core/hot.h"
 #include "platform/core/object.h"
 #include "platform/save/prefs.h"
 
@@ -46,7 +47,7 @@ public:
     static constexpr float kStageThreshold = 0.37f;
 
     void OnStart() override;
-    void OnFixedStep() override;
+    KV_HOT void OnFixedStep() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
     void OnDestroy() override;

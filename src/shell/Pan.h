@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/hot.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 
@@ -46,8 +47,8 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnFrame() override;
-    void OnFixedStep() override;
+    KV_HOT void OnFrame() override;
+    KV_HOT void OnFixedStep() override;
     void OnAppQuit() override;
 
     // Saves the camera's x under "CameraXPos_Distr" + district.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/handle.h"
+#include "platform/core/hot.h"
 #include "platform/core/object.h"
 #include "platform/save/prefs.h"
 
@@ -47,7 +48,7 @@ std::string CashText(int cash);
 
 // Shows "Level", the strongbox ("Safe " and "SafeLevel" when above 0) and "Cash"; a
 // negative "Cash" is written back as 0 first.
-void ShowLevelSafeCash(engine::UILabel* levelLbl, engine::Object* safeIcon, engine::UILabel* safeLbl,
-                       engine::UILabel* cashLbl);
+KV_HOT void ShowLevelSafeCash(engine::UILabel* levelLbl, engine::Object* safeIcon, engine::UILabel* safeLbl,
+                              engine::UILabel* cashLbl);
 
 }  // namespace topbar

@@ -3,6 +3,7 @@
 // police-interest bar, which also triggers the police tips of the tutorial. It reads the
 // store on every fixed step.
 #include "platform/core/handle.h"
+#include "platform/core/hot.h"
 #include "platform/core/object.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ public:
     int copsInterest = 0;
 
     void OnStart() override;
-    void OnFixedStep() override;
+    KV_HOT void OnFixedStep() override;
     void setItem(engine::Object* item) { Item = item; }
 
     // The bar's colour at a police interest: green up to 7, yellow to 14, red above.

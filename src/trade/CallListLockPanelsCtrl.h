@@ -1,6 +1,7 @@
 #pragma once
 // The covers over the call list's places 4-6 and 7-9 and their buy buttons: block 2 for
 // 3000 cash from level 5, block 3 for 5000 cash from level 10 once block 2 is bought.
+#include "platform/core/hot.h"
 #include "platform/core/object.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ public:
     bool unlockPanel3BtnIsActive = false;
 
     void OnStart() override;
-    void OnFixedStep() override;
+    KV_HOT void OnFixedStep() override;
     void Unlock2ndCallListBlock();
     void Unlock3ndCallListBlock();
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/hot.h"
 #include "platform/core/object.h"
 #include "platform/ui/tools.h"
 
@@ -54,9 +55,9 @@ public:
     engine::Ref<engine::Camera> Plax_Cam;
 
     void OnStart() override;
-    void OnFixedStep() override;
+    KV_HOT void OnFixedStep() override;
     // Keeps the knock bubble over the door icon.
-    void OnLateFrame() override;
+    KV_HOT void OnLateFrame() override;
     // 2 s after the knock: the visitor at the door and the police decision.
     void Step1();
     void SmbAtDoor(int WhichPerson);

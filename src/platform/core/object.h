@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "platform/core/handle.h"
+#include "platform/core/hot.h"
 #include "platform/core/math.h"
 #include "platform/core/routine.h"
 
@@ -243,11 +244,11 @@ public:
     bool IsChildOf(const Object* ancestor) const;
 
     // World transform (2D: position, z-rotation and scale compose through parents).
-    Vec3 position() const;
+    KV_HOT Vec3 position() const;
     void SetPosition(Vec3 world);
     Vec3 lossyScale() const;
     Vec3 WorldToLocal(Vec3 world) const;
-    Vec3 LocalToWorld(Vec3 local) const;
+    KV_HOT Vec3 LocalToWorld(Vec3 local) const;
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }

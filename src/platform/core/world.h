@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/hot.h"
 #include "platform/core/object.h"
 
 namespace engine {
@@ -107,7 +108,7 @@ public:
     static bool SceneChangePending();
 
     // Runs one frame of realDelta seconds.
-    static void Frame(double realDelta);
+    KV_HOT static void Frame(double realDelta);
     // Runs frames of 1/fps until at least one fixed step has run.
     static void RunToFixedStep(double fps = 60);
 

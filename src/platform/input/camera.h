@@ -9,6 +9,7 @@
 // - World objects are seen through the main camera: orthographic, looking down +z from its
 //   position, orthographicSize world units from the view centre to its top edge, with the
 //   window's aspect.
+#include "platform/core/hot.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 
@@ -68,7 +69,7 @@ public:
     static Vec3 ViewportToScreenPoint(Vec3 viewport);
     static Vec3 ScreenToViewportPoint(Vec3 screen);
 
-    CameraView View() const;
+    KV_HOT CameraView View() const;
 
     // The first active, enabled world camera, one tagged "MainCamera" first; null if none.
     static Camera* main();

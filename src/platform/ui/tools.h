@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/bindings.h"
+#include "platform/core/hot.h"
 #include "platform/core/object.h"
 #include "platform/input/camera.h"
 
@@ -57,8 +58,8 @@ public:
 // is worked out afresh on every call.
 class KeptWorldToLocal {
 public:
-    Vec3 Get(const Object* uiObj, Vec3 worldPos, const Camera* worldCam = nullptr,
-             const Camera* uiCam = nullptr);
+    KV_HOT Vec3 Get(const Object* uiObj, Vec3 worldPos, const Camera* worldCam = nullptr,
+                    const Camera* uiCam = nullptr);
     // Drops what is kept; the next Get works it out afresh.
     void Forget() { valid_ = false; }
 
@@ -68,7 +69,8 @@ private:
         Vec3 position, euler, scale;
     };
     static constexpr int kMaxLinks = 8;
-    bool Holds(const Object* uiObj, Vec3 worldPos, const Camera* worldCam, const CameraView& view) const;
+    KV_HOT bool Holds(const Object* uiObj, Vec3 worldPos, const Camera* worldCam,
+                      const CameraView& view) const;
     void Keep(const Object* uiObj, Vec3 worldPos, const Camera* worldCam, const CameraView& view,
               Vec3 result);
 

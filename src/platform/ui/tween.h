@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/hot.h"
 #include "platform/core/object.h"
 #include "platform/input/input.h"
 #include "platform/ui/click_list.h"
@@ -51,7 +52,7 @@ public:
     void Sample(float factor, bool finished);
 
     // One frame's advance (the animate phase calls it).
-    void Advance(float delta);
+    KV_HOT void Advance(float delta);
 
     // The tween whose completion list runs now, or null.
     static UITweener* current();
@@ -230,7 +231,7 @@ private:
 };
 
 // Advances every playing tween (the animate phase).
-void AdvanceTweens();
+KV_HOT void AdvanceTweens();
 
 // Sets the scale tweens a panel's play-tween runs to grow from 0.8 of the scale that fits
 // a panel panelWidth wide into the canvas (1 when it fits; a portrait canvas is narrower)
