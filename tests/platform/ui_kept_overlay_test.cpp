@@ -68,7 +68,9 @@ TEST_F(UiTest, AKeptOverlayPlaceFollowsEverythingItReads) {
         EXPECT_EQ(got.y, fresh.y);
         EXPECT_EQ(got.z, 0);
         EXPECT_EQ(kept.Get(bubble, door->position(), worldCam, uiCam), got);
-        if (moves) EXPECT_FALSE(got.x == last.x && got.y == last.y);
+        if (moves) {
+            EXPECT_FALSE(got.x == last.x && got.y == last.y);
+        }
         last = got;
     };
     struct Change {
