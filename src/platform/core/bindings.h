@@ -371,20 +371,17 @@ public:
     static void FieldOf(std::string_view field) {
         using Tr = detail::FieldTraits<decltype(M)>;
         using V = typename Tr::Value;
-        if constexpr (std::is_same_v<V, EnabledFlag>) {
-            // Read and written as the bool it holds.
-            AddField(std::string(C::kClassName) + "." + std::string(field), reflect::TypeOf<bool>(),
-                     [](Behaviour& b) -> void* {
-                         C* c = dynamic_cast<C*>(&b);
-                         return c ? static_cast<void*>((c->*M).Raw()) : nullptr;
-                     });
-        } else {
-            AddField(std::string(C::kClassName) + "." + std::string(field), reflect::TypeOf<V>(),
-                     [](Behaviour& b) -> void* {
-                         C* c = dynamic_cast<C*>(&b);
-                         return c ? static_cast<void*>(&(c->*M)) : nullptr;
-                     });
-        }
+        // A component's `enabled` is read and written as the bool it holds.
+        constexpr bool kFlag = std::is_same_v<V, EnabledFlag>;
+        AddField(std::string(C::kClassName) + "." + std::string(field),
+                 reflect::TypeOf<std::conditional_t<kFlag, bool, V>>(), [](Behaviour& b) -> void* {
+                     C* c = dynamic_cast<C*>(&b);
+                     if (!c) return nullptr;
+                     if constexpr (kFlag)
+                         return (c->*M).Raw();
+                     else
+                         return static_cast<void*>(&(c->*M));
+                 });
     }
     // A computed field (a getter that reads like a field): read-only unless set is given.
     static void ComputedField(std::string qualified, std::function<std::string(Behaviour&)> get,

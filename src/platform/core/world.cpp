@@ -679,6 +679,16 @@ struct LifecycleAccess {
                 c->callbacks_ & detail::kOnLateFrame ? &s.lateList : nullptr};
     }
 
+    // The entry of c in l, marked or not (null when it has none). The lists stay in creation
+    // order, marked entries included; blanks left by a walk under way are passed one by one.
+    static Behaviour** EntryOf(CallbackList& l, Behaviour* c) {
+        auto& v = l.items;
+        auto it = l.blanks
+                      ? std::find_if(v.begin(), v.end(), [c](Behaviour* e) { return e && Unmarked(e) == c; })
+                      : std::lower_bound(v.begin(), v.end(), c, EarlierOrder);
+        return it != v.end() && *it && Unmarked(*it) == c ? &*it : nullptr;
+    }
+
     // Wakes the resting components whose RestUntil moment has passed, and only those: the
     // others keep resting, marked. Safe inside a walk, as WakeResting is.
     static void WakeDue() {
@@ -697,18 +707,11 @@ struct LifecycleAccess {
             }
             Behaviour* c = r.component.Get();
             if (!c || !c->resting_) continue;
-            for (CallbackList* l : StepListsOf(c)) {
-                if (!l) continue;
-                // The lists stay in creation order, marked entries included; blanks left by
-                // a walk under way are passed over one by one.
-                auto& v = l->items;
-                auto it = l->blanks ? std::find(v.begin(), v.end(), WithMark(c))
-                                    : std::lower_bound(v.begin(), v.end(), c, EarlierOrder);
-                if (it != v.end() && *it == WithMark(c)) {
-                    *it = c;
+            for (CallbackList* l : StepListsOf(c))
+                if (Behaviour** e = l ? EntryOf(*l, c) : nullptr; e && Marked(*e)) {
+                    *e = c;
                     ++l->version;
                 }
-            }
             WakeOne(c);
         }
         timed.resize(kept);
@@ -724,15 +727,11 @@ struct LifecycleAccess {
         for (auto& r : s.restQueue) {
             Behaviour* c = r.Get();
             if (!c || !c->resting_) continue;
-            for (CallbackList* l : StepListsOf(c)) {
-                if (!l) continue;
-                auto& v = l->items;
-                auto it = std::lower_bound(v.begin(), v.end(), c, EarlierOrder);
-                if (it != v.end() && *it == c) {
-                    *it = WithMark(c);
+            for (CallbackList* l : StepListsOf(c))
+                if (Behaviour** e = l ? EntryOf(*l, c) : nullptr; e && !Marked(*e)) {
+                    *e = WithMark(c);
                     ++l->version;
                 }
-            }
             if (c->restWakeStep_ == kNoWakeStep)
                 s.resting.push_back(r);
             else
