@@ -28,7 +28,7 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 }
 std::string TextOf(const engine::Ref<engine::Text>& label) {
     engine::Text* t = label.Get();
-    return t ? t->text : std::string();
+    return t ? t->text.str() : std::string();
 }
 }  // namespace
 

@@ -354,7 +354,7 @@ void PhoneDialogs::RefreshQuestInfo() {
     if (place < 0 || !quests) return;
     const std::string h = static_cast<std::size_t>(place) < headerLblsInNotebookArr.size() &&
                                   headerLblsInNotebookArr[static_cast<std::size_t>(place)]
-                              ? headerLblsInNotebookArr[static_cast<std::size_t>(place)]->text
+                              ? headerLblsInNotebookArr[static_cast<std::size_t>(place)]->text.str()
                               : std::string();
     for (int n = 1; n <= 8; ++n) {
         std::shared_ptr<QuestDataBase> rec = RecordOf(n);
@@ -468,7 +468,7 @@ void PhoneDialogs::Call() {
     const auto i = static_cast<std::size_t>(k);
     auto text = [](const std::vector<engine::Ref<engine::UILabel>>& arr, std::size_t at) {
         engine::UILabel* l = at < arr.size() ? arr[at].Get() : nullptr;
-        return l ? l->text : std::string();
+        return l ? l->text.str() : std::string();
     };
     const std::string company = text(headerLblsInNotebookArr, i);
     const std::string count = text(countLblsInNotebookArr, i);

@@ -194,7 +194,7 @@ void QuestGenerator::SaveData(std::string Id, int backInd_, int headerTextInd, i
     rec->backInd = backInd_;
     rec->headerTextInd = headerTextInd;
     engine::UILabel* header = headerText.Get();
-    rec->headerText = header ? header->text : std::string();
+    rec->headerText = header ? header->text.str() : std::string();
     rec->spriteInd = spriteInd_;
     rec->needCount = needCount_;
     rec->weedTypeNeed = WeedTypeNeed(spriteInd_);

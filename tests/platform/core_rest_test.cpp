@@ -39,6 +39,7 @@ public:
 };
 
 engine::Watched<int> watched = 1;
+engine::WatchedText watchedText = "a";
 
 // One fixed step a frame.
 void Step(int n = 1) {
@@ -85,6 +86,9 @@ TEST_F(CoreTest, EveryKindOfChangeWakesTheRestingAndTheyRestAgainAfter) {
         {"a method called by name", [s] { Bindings::Invoke(*s, "Poke"); }, {"s:poke", "s:fixed"}},
         {"a general wake", [] { World::WakeResting(); }, {"s:fixed"}},
         {"a watched value changed", [] { watched = 2; }, {"s:fixed"}},
+        {"a watched text written", [] { watchedText = "b"; }, {"s:fixed"}},
+        {"a watched text appended to", [] { watchedText += "c"; }, {"s:fixed"}},
+        {"a watched text cleared", [] { watchedText.clear(); }, {"s:fixed"}},
         {"its own timed call",
          [s] { s->CallLater("Note", 0, [s] { s->j->push_back("s:call"); }); },
          {"s:call", "s:late", "s:fixed"}},  // the calls run after the frame walk
@@ -99,6 +103,13 @@ TEST_F(CoreTest, EveryKindOfChangeWakesTheRestingAndTheyRestAgainAfter) {
         EXPECT_EQ(j, c.expected);
         EXPECT_TRUE(s->Resting());
     }
+    // Writing what a watched value or text already holds changes nothing.
+    j.clear();
+    watched = 2;
+    watchedText = "";
+    watchedText += "";
+    Step(2);
+    EXPECT_TRUE(j.empty());
     Prefs::DeleteAll();
 }
 

@@ -97,7 +97,7 @@ protected:
     }
     static std::string TextOf(const std::string& name) {
         auto* t = Comp<engine::TextWidget>(name);
-        return t ? t->text : "<no text " + name + ">";
+        return t ? t->text.str() : "<no text " + name + ">";
     }
     // A real tap through hit testing at the centre of the object's collider.
     static void Tap(const std::string& name) {

@@ -197,6 +197,16 @@ struct FieldTraits<M C::*> {
     using Class = C;
     using Value = M;
 };
+// What a field stores: the value itself, or for a value behind a change watch (one with
+// Raw()), the value the watch holds.
+template <class V, bool kWatched>
+struct StoredOf {
+    using type = V;
+};
+template <class V>
+struct StoredOf<V, true> {
+    using type = std::remove_pointer_t<decltype(std::declval<V&>().Raw())>;
+};
 template <class C, class R, class... P>
 struct MemberTraits<R (C::*)(P...)> {
     using Class = C;
@@ -371,10 +381,14 @@ public:
     static void FieldOf(std::string_view field) {
         using Tr = detail::FieldTraits<decltype(M)>;
         using V = typename Tr::Value;
-        // A component's `enabled` is read and written as the bool it holds.
-        constexpr bool kFlag = std::is_same_v<V, EnabledFlag>;
-        AddField(std::string(C::kClassName) + "." + std::string(field),
-                 reflect::TypeOf<std::conditional_t<kFlag, bool, V>>(), [](Behaviour& b) -> void* {
+        // A value kept behind a change watch (a component's `enabled`, a Watched value, a
+        // watched text) is read and written as the value it holds.
+        constexpr bool kFlag = requires(V & v) {
+            v.Raw();
+        };
+        using Stored = typename detail::StoredOf<V, kFlag>::type;
+        AddField(std::string(C::kClassName) + "." + std::string(field), reflect::TypeOf<Stored>(),
+                 [](Behaviour& b) -> void* {
                      C* c = dynamic_cast<C*>(&b);
                      if (!c) return nullptr;
                      if constexpr (kFlag)

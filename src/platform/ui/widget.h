@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/object.h"
+#include "platform/core/watched.h"
 #include "platform/media/draw_list.h"
 
 namespace engine {
@@ -125,7 +126,9 @@ enum class TextAnchor {
 class TextWidget : public UIWidget {
 public:
     TextWidget() { width = 300, height = 60; }
-    std::string text;
+    // A change wakes the resting components (see Behaviour::Rest): steps that put back a
+    // text written from outside rest while nothing changes.
+    WatchedText text;
     int fontSize = 28;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     // The styled runs as drawn, in the given base colour.
