@@ -23,17 +23,26 @@ void UITextManager::OnStart() {
         fillAreaPoliceSprite = fill->GetComponent<engine::UISprite>();
 }
 
+// Everything the step reads is watched: the store, the labels' texts, the bars showing and
+// the globals it checks. So once the bars show what the store holds and no tutorial step is
+// waiting on it, it rests until one of them changes.
 void UITextManager::OnFixedStep() {
     if (engine::Time::timeScale() == 0) return;
     topbar::ShowLevelSafeCash(Level.Get(), Safe.Get(), SafeLevel.Get(), CashMoney.Get());
 
     engine::Object* police = Police.Get();
-    if (!police || !police->activeInHierarchy()) return;
+    if (!police || !police->activeInHierarchy()) {
+        Rest();
+        return;
+    }
     // Read every step: each is read again only after the store changed.
     static topbar::StoredInt tutorCopComplete("TutorCopComplete"), copsInterestKey("CopsInterest"),
         policeTutorialShown("PoliceTutorialShown");
-    if (!tutorCopComplete.Has())
+    bool idle = true;
+    if (!tutorCopComplete.Has()) {
+        idle = false;  // the tutorial's police step runs every step until it is done
         if (TutorialController* tutor = tutorialController.Get()) tutor->TutorCopStep();
+    }
 
     copsInterest = copsInterestKey.Get();
     engine::UISprite* fill = fillAreaPoliceSprite.Get();
@@ -41,10 +50,12 @@ void UITextManager::OnFixedStep() {
         fill->SetFillAmount(static_cast<float>(copsInterest) / 20.0f);
         fill->color = PoliceColor(copsInterest);
     }
+    // While the tip is due it is raised again at every change (both are watched).
     if (copsInterest <= 7 && policeTutorialShown.Get() == 0) {
         Globals::brokenPotAndPoliceStage = 14;
         TutorialManager::guideStageChange = true;
     }
+    if (idle) Rest();
 }
 
 void UITextManager::Register() {

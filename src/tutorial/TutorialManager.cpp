@@ -969,7 +969,7 @@ void TutorialManager::Register() {
     Bindings::Field<&M::isKnockingContainerActive>("isKnockingContainerActive");
     Bindings::Field<&M::isInited>("isInited");
     Bindings::Field<&M::isLastTutorShowed>("isLastTutorShowed");
-    Bindings::Static("TutorialManager.guideStageChange", &guideStageChange);
+    Bindings::Static("TutorialManager.guideStageChange", guideStageChange.Raw());
     Bindings::Method<&M::Next>("Next");
     Bindings::Method<&M::SkipTutorial>("SkipTutorial");
     Bindings::Method<&M::MoveNewspaperAnimToNextStage>("MoveNewspaperAnimToNextStage");

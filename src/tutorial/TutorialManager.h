@@ -14,6 +14,7 @@
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
+#include "platform/core/watched.h"
 
 namespace engine {
 class Text;
@@ -52,7 +53,8 @@ public:
     // This overlay has shown and closed the police tip.
     bool isLastTutorShowed = false;
 
-    static inline bool guideStageChange = false;
+    // Watched: the steps that raise it rest while it stays raised.
+    static inline engine::Watched<bool> guideStageChange = false;
 
     void OnStart() override;
     void OnFixedStep() override;

@@ -140,6 +140,33 @@ TEST_F(TopBarGrowTest, NumbersFollowEveryChangeOfTheStoreAndOfTheirLabels) {
     EXPECT_EQ(probe.Get(), 0);
 }
 
+// Once the bars show the store the step rests; each change it would put back wakes it.
+TEST_F(TopBarGrowTest, RestsWhileTheBarsShowTheStoreAndWakesForWhatItPutsBack) {
+    Prefs::SetInt("TutorCopComplete", 1);
+    Prefs::SetInt("PoliceTutorialShown", 0);
+    Prefs::SetInt("CopsInterest", 3);
+    Prefs::SetInt("Cash", 120);
+    texts->Police->SetActive(true);
+    Steps(2);
+    ASSERT_TRUE(texts->Resting());
+    EXPECT_TRUE(TutorialManager::guideStageChange);
+    TutorialManager::guideStageChange = false;  // the overlay's reaction clears it
+    Steps(1);
+    EXPECT_TRUE(TutorialManager::guideStageChange) << "the tip stays due, so it is raised again";
+    texts->CashMoney->text = "x";
+    Steps(1);
+    EXPECT_EQ(texts->CashMoney->text, "120");
+    EXPECT_TRUE(texts->Resting());
+    Prefs::DeleteKey("TutorCopComplete");
+    Steps(2);
+    EXPECT_FALSE(texts->Resting()) << "the tutorial's police step runs every step";
+    Prefs::SetInt("TutorCopComplete", 1);
+    texts->Police->SetActive(false);
+    Steps(2);
+    EXPECT_TRUE(texts->Resting()) << "a hidden police bar leaves the counters only";
+    TutorialManager::guideStageChange = false;
+}
+
 TEST_F(TopBarGrowTest, LowInterestRaisesTheOverlaysPoliceTipOnlyWhileTheBarIsShown) {
     Prefs::SetInt("TutorCopComplete", 1);
     Prefs::SetInt("CopsInterest", 7);
