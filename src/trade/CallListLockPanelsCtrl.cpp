@@ -59,6 +59,9 @@ void CallListLockPanelsCtrl::OnFixedStep() {
         cover->SetActive(!callListBlock3IsUnlocked);
     if (engine::UIButton* b = unlockPanel2Btn.Get()) b->isEnabled = unlockPanel2BtnIsActive;
     if (engine::UIButton* b = unlockPanel3Btn.Get()) b->isEnabled = unlockPanel3BtnIsActive;
+    // What it read can change only by a store write, a script, a cover shown or hidden or a
+    // watched flag set, and each of those wakes it.
+    Rest();
 }
 
 void CallListLockPanelsCtrl::Unlock2ndCallListBlock() {
@@ -90,8 +93,8 @@ void CallListLockPanelsCtrl::Register() {
     Bindings::Field<&C::lockPanel_3>("lockPanel_3");
     Bindings::Field<&C::unlockPanel2Btn>("unlockPanel2Btn");
     Bindings::Field<&C::unlockPanel3Btn>("unlockPanel3Btn");
-    Bindings::Static("CallListLockPanelsCtrl.callListBlock2IsUnlocked", &callListBlock2IsUnlocked);
-    Bindings::Static("CallListLockPanelsCtrl.callListBlock3IsUnlocked", &callListBlock3IsUnlocked);
+    Bindings::Static("CallListLockPanelsCtrl.callListBlock2IsUnlocked", callListBlock2IsUnlocked.Raw());
+    Bindings::Static("CallListLockPanelsCtrl.callListBlock3IsUnlocked", callListBlock3IsUnlocked.Raw());
     Bindings::Field<&C::unlockPanel2BtnIsActive>("unlockPanel2BtnIsActive");
     Bindings::Field<&C::unlockPanel3BtnIsActive>("unlockPanel3BtnIsActive");
     Bindings::Method<&C::Unlock2ndCallListBlock>("Unlock2ndCallListBlock");

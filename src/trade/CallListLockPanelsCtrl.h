@@ -3,6 +3,7 @@
 // 3000 cash from level 5, block 3 for 5000 cash from level 10 once block 2 is bought.
 #include "platform/core/hot.h"
 #include "platform/core/object.h"
+#include "platform/core/watched.h"
 
 namespace engine {
 class UIButton;
@@ -15,8 +16,9 @@ public:
     int unlockCallListBlock3Price = 5000;
     engine::Ref<engine::Object> lockPanel_2, lockPanel_3;
     engine::Ref<engine::UIButton> unlockPanel2Btn, unlockPanel3Btn;
-    static inline bool callListBlock2IsUnlocked = false;
-    static inline bool callListBlock3IsUnlocked = false;
+    // Watched, as is all else the step reads, so it rests between changes.
+    static inline engine::Watched<bool> callListBlock2IsUnlocked = false;
+    static inline engine::Watched<bool> callListBlock3IsUnlocked = false;
     bool unlockPanel2BtnIsActive = false;
     bool unlockPanel3BtnIsActive = false;
 

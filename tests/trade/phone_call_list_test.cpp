@@ -212,6 +212,20 @@ TEST_F(PhoneCallListTest, CoversFollowEveryStoreChangeAndOverrideHandSetState) {
     EXPECT_TRUE(locks->unlockPanel2Btn->isEnabled);
 }
 
+// Past the loading screen the step rests between changes; a flag set alone wakes it.
+TEST_F(PhoneCallListTest, TheCoversRestBetweenChangesAndAFlagSetAloneWakesThem) {
+    Enter();
+    auto* locks = Find<CallListLockPanelsCtrl>();
+    ASSERT_NE(locks, nullptr);
+    Prefs::SetInt("CallListBlock2unlocked", 1);
+    Frames(300);
+    ASSERT_TRUE(locks->Resting());
+    CallListLockPanelsCtrl::callListBlock2IsUnlocked = false;
+    Frames(1);
+    EXPECT_TRUE(CallListLockPanelsCtrl::callListBlock2IsUnlocked);
+    EXPECT_TRUE(locks->Resting());
+}
+
 TEST_F(PhoneCallListTest, APartialEntryOfADamagedListIsIgnored) {
     Enter();
     SetList({"Dr. Jenkins", "12", "Bubble Gum", "Hope Dispensary", "10"});
