@@ -32,7 +32,7 @@ engine::Routine CalcAdShowingTime::Clock() {
 
 void CalcAdShowingTime::Register() {
     using engine::Bindings;
-    Bindings::StaticValue("CalcAdShowingTime.allowToShowNonRewAd", &allowToShowNonRewAd);
+    Bindings::StaticValue("CalcAdShowingTime.allowToShowNonRewAd", allowToShowNonRewAd.Raw());
     Bindings::Static(
         "CalcAdShowingTime.AllowToShowNonRewAd",
         [] { return std::string(allowToShowNonRewAd ? "true" : "false"); },

@@ -5,6 +5,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
+#include "platform/core/watched.h"
 
 class CalcAdShowingTime : public engine::Behaviour {
     KV_CLASS(CalcAdShowingTime)
@@ -12,7 +13,8 @@ public:
     static constexpr double kInterval = 360;
 
     // An interstitial ad may be shown: set by the clock, cleared by VorneAds.ShowInterstitial.
-    static inline bool allowToShowNonRewAd = false;
+    // Watched: the ads' step rests until it opens.
+    static inline engine::Watched<bool> allowToShowNonRewAd = false;
     static bool AllowToShowNonRewAd() { return allowToShowNonRewAd; }
     static void SetAllowToShowNonRewAd(bool value) { allowToShowNonRewAd = value; }
 

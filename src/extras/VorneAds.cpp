@@ -66,6 +66,8 @@ void VorneAds::OnFixedStep() {
         if (engine::Object* o = RewardedButton.Get(); o && o->activeSelf() != shown && !o->IsDestroying())
             o->SetActive(shown);
     }
+    // The globals and flags it read are watched; the store, the button and a script wake it too.
+    Rest();
 }
 
 void VorneAds::Show(std::string_view placementId, ResultCallback handler) {

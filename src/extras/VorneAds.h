@@ -14,6 +14,7 @@
 #include "platform/core/hot.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
+#include "platform/core/watched.h"
 #include "platform/services/ads.h"
 
 // The delegate type of OnWatchCopRewAd: no arguments, no result.
@@ -49,7 +50,8 @@ public:
     static inline WatchCopRewAdAction OnWatchCopRewAd;
     // The result handler of the ad shown last; replaced at every show.
     ResultCallback resultCallback = nullptr;
-    bool RewardedAdsReady = false;
+    // Watched, as is all else the step reads, so it rests between changes.
+    engine::Watched<bool> RewardedAdsReady = false;
     bool InterstitialAdsReady = false;
 
     void OnStart() override;

@@ -239,6 +239,13 @@ TEST_F(RoomAdsTest, RewardedButtonByDistrictStageAndTutorial) {
     Globals::isTutorial = true;
     Frames(2);
     EXPECT_TRUE(Shown(ads->RewardedButton));
+    // An ad becoming ready reaches the step even while it rests.
+    Globals::curDistrictNum = 1;
+    Frames(2);
+    EXPECT_TRUE(Shown(ads->RewardedButton));
+    ads->RewardedAdsReady = true;
+    Frames(2);
+    EXPECT_FALSE(Shown(ads->RewardedButton));
 }
 
 TEST_F(RoomAdsTest, AnAdEndingAfterTheSceneChangedIsDropped) {
