@@ -190,6 +190,7 @@ void LampsManager::StartLightBlinkSetOn() {
 
 void LampsManager::OnFixedStep() {
     if (!isInited) Init();
+    Rest();  // set up once; a script clearing the flag wakes it
 }
 
 void LampsManager::Init() {

@@ -51,6 +51,7 @@ void WaterPompsManager::OnStart() {
 
 void WaterPompsManager::OnFixedStep() {
     if (!isInited) Init();
+    Rest();  // set up once; a script clearing the flag wakes it
 }
 
 void WaterPompsManager::Init() {

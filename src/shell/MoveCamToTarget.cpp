@@ -13,7 +13,10 @@ void MoveCamToTarget::MoveCamToPos(engine::Vec3 toGlobPos) {
 }
 
 void MoveCamToTarget::OnFixedStep() {
-    if (!allowMove) return;
+    if (!allowMove) {
+        Rest();  // a glide begins with the flag set, which wakes it
+        return;
+    }
     float& x = object().localPosition.x;
     const float dist = std::fabs(xToPos - x);
     // The share of the way that 30 units a second covers in this step; the last one lands.
@@ -34,7 +37,7 @@ void ScreenNavBtn::MoveToTarget() {
 void MoveCamToTarget::Register() {
     using engine::Bindings;
     Bindings::StaticValue("MoveCamToTarget.xToPos", &MoveCamToTarget::xToPos);
-    Bindings::StaticValue("MoveCamToTarget.allowMove", &MoveCamToTarget::allowMove);
+    Bindings::StaticValue("MoveCamToTarget.allowMove", MoveCamToTarget::allowMove.Raw());
     // The target position as three numbers.
     Bindings::StaticMethod("MoveCamToTarget.MoveCamToPos", [](float x, float y, float z) {
         MoveCamToPos({x, y, z});

@@ -4,6 +4,7 @@
 // player touches the screen.
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "platform/core/watched.h"
 
 class MoveCamToTarget : public engine::Behaviour {
     KV_CLASS(MoveCamToTarget)
@@ -12,7 +13,8 @@ class MoveCamToTarget : public engine::Behaviour {
 public:
     static constexpr float kSpeed = 30.0f;
     static inline float xToPos = 0;
-    static inline bool allowMove = false;
+    // Watched: the glide's step rests while there is none.
+    static inline engine::Watched<bool> allowMove = false;
 
     // Starts a glide to the x of a world point.
     static void MoveCamToPos(engine::Vec3 toGlobPos);
