@@ -80,24 +80,37 @@ public:
 
     WatchedText& operator=(const WatchedText& o) { return *this = o.s_; }
     WatchedText& operator=(const std::string& v) {
-        if (v != s_) Changed(s_ = v);
+        if (v != s_) {
+            s_ = v;
+            World::WakeResting();
+        }
         return *this;
     }
     WatchedText& operator=(std::string&& v) {
-        if (v != s_) Changed(s_ = std::move(v));
+        if (v != s_) {
+            s_ = std::move(v);
+            World::WakeResting();
+        }
         return *this;
     }
     WatchedText& operator=(std::string_view v) {
-        if (v != s_) Changed(s_.assign(v));
+        if (v != s_) {
+            s_.assign(v);
+            World::WakeResting();
+        }
         return *this;
     }
     WatchedText& operator=(const char* v) { return *this = std::string_view(v ? v : ""); }
     WatchedText& operator+=(std::string_view v) {
-        if (!v.empty()) Changed(s_.append(v));
+        if (!v.empty()) {
+            s_.append(v);
+            World::WakeResting();
+        }
         return *this;
     }
     WatchedText& operator+=(char c) {
-        Changed(s_ += c);
+        s_ += c;
+        World::WakeResting();
         return *this;
     }
     void clear() { *this = std::string_view(); }
@@ -150,7 +163,6 @@ public:
     std::string* Raw() { return &s_; }
 
 private:
-    static void Changed(const std::string&) { World::WakeResting(); }
     std::string s_;
 };
 
