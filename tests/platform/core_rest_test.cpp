@@ -1,5 +1,6 @@
 // Resting components: out of the step walks while nothing changes, back in their place as
 // soon as anything they may read could have changed.
+#include <algorithm>
 #include <functional>
 
 #include "core_fixture.h"
@@ -36,6 +37,16 @@ public:
         if (act) std::exchange(act, nullptr)();
     }
     std::function<void()> act;
+};
+
+// Wakes the resting at every fixed step while `on`.
+class Churn : public Behaviour {
+    KV_CLASS(Churn)
+public:
+    void OnFixedStep() override {
+        if (on) World::WakeResting();
+    }
+    bool on = true;
 };
 
 engine::Watched<int> watched = 1;
@@ -111,6 +122,28 @@ TEST_F(CoreTest, EveryKindOfChangeWakesTheRestingAndTheyRestAgainAfter) {
     Step(2);
     EXPECT_TRUE(j.empty());
     Prefs::DeleteAll();
+}
+
+// Resting and waking at every step saves nothing: such a component stays in the walks for a
+// while, stepping as it would have anyway, and rests again once the changes stop.
+TEST_F(CoreTest, AComponentWhoseRestsEndAtOnceStaysInTheWalksUntilTheChangesStop) {
+    auto* churn = World::CreateObject("Churn")->AddComponent<Churn>();
+    Sleeper* s = World::CreateObject("S")->AddComponent<Sleeper>(&j, "s");
+    Step(3);  // three rests, each ended at the next step
+    j.clear();
+    Step(5);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "s:fixed"), 5) << "it steps at every step, as before";
+    EXPECT_EQ(std::count(j.begin(), j.end(), "s:frame"), 5) << "it is no longer taken out of the walks";
+    EXPECT_FALSE(s->Resting());
+    churn->on = false;
+    Step(9);  // past the first spell of 8 steps
+    EXPECT_TRUE(s->Resting());
+    j.clear();
+    Step(3);
+    EXPECT_TRUE(j.empty());
+    World::WakeResting();  // a change still reaches it
+    Step(1);
+    EXPECT_EQ(j, (J{"s:fixed"}));
 }
 
 TEST_F(CoreTest, AWokenComponentStepsInItsPlaceAndAChangeEarlierInAWalkReachesItThere) {

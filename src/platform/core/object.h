@@ -189,6 +189,9 @@ public:
     // is made, a routine or timed call of its own runs, a method is called on it by name,
     // World::WakeResting() is called or Wake() is. Routines, timed calls and handlers still
     // run while it rests. Code that changes what the step reads in any other way calls Wake().
+    // A component whose rests keep ending at once (something it may read changes every step)
+    // stays in the walks for a while instead: its steps find nothing to do, so running them
+    // changes nothing, and that costs less than resting and waking at every step.
     void Rest();
     // Rests as Rest() does, and wakes too at the first fixed step whose Time::fixedTime() is
     // above `fixedTime`: for a step that waits for a moment.
@@ -215,6 +218,11 @@ private:
     std::uint8_t callbacks_ = 0xff;    // detail::CallbackBit of what the class overrides
     unsigned long long restWake_ = 0;  // detail::wakeSerial when it rested
     long long restWakeStep_ = 0;       // the fixed step that wakes it (RestUntil)
+    // Rests ended at once: the fixed step of the last rest, how many rests in a row were
+    // ended in that step or the next, and the step before which a rest is not taken.
+    long long restStep_ = 0;
+    long long keepAwakeUntil_ = 0;
+    int shortRests_ = 0;
 };
 
 class Object : public Handled {

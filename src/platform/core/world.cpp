@@ -630,10 +630,28 @@ struct LifecycleAccess {
         if (!c->resting_) return;
         c->resting_ = false;
         c->runnable_ = c->started_ && !c->dead_ && c->owner_ && c->owner_->activeInHierarchy_;
+        NoteWake(c);
+    }
+
+    // A rest ended in the step it began or the next one saved nothing. After a few in a row
+    // the component's rests are not taken for 8 steps, then 16, up to 128 while they stay
+    // that short; a rest that lasts ends the count.
+    static constexpr int kShortRestsBeforeKeepingAwake = 3;
+    static void NoteWake(Behaviour* c) {
+        const long long now = detail::clocks.fixedSteps;
+        if (now - c->restStep_ > 1) {
+            c->shortRests_ = 0;
+            return;
+        }
+        if (++c->shortRests_ < kShortRestsBeforeKeepingAwake) return;
+        const int doubling = std::min(c->shortRests_ - kShortRestsBeforeKeepingAwake, 4);
+        c->keepAwakeUntil_ = now + (8LL << doubling);
     }
 
     static void Rest(Behaviour* c, long long wakeStep) {
         if (!c->runnable_) return;
+        if (detail::clocks.fixedSteps < c->keepAwakeUntil_) return;
+        c->restStep_ = detail::clocks.fixedSteps;
         c->runnable_ = false;
         c->resting_ = true;
         c->restWake_ = detail::wakeSerial;
