@@ -11,7 +11,6 @@
 
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
-#include "platform/core/hot.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 #include "platform/core/watched.h"
@@ -55,7 +54,7 @@ public:
     bool InterstitialAdsReady = false;
 
     void OnStart() override;
-    KV_HOT void OnFixedStep() override;
+    void OnFixedStep() override;
 
     void ShowRewardedAd();
     void ShowRewardedAdForCop();

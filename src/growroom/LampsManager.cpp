@@ -298,7 +298,8 @@ void LampsManager::FillUpgradeFigures(int level, bool afterUpgrade) {
     if (auto* l = EquipmentMenuView::LabelAt(view->temperatureTextGOArr, row)) l->text = heatText;
     if (auto* l = EquipmentMenuView::LabelAt(view->growSpeedTextGOArr, row)) l->text = growText;
     if (!afterUpgrade)
-        if (engine::UILabel* name = view->itemNameArr[At(row)].Get()) engine::Log::Info("Name " + name->text);
+        if (engine::UILabel* name = view->itemNameArr[At(row)].Get())
+            engine::Log::Info("Name " + name->text.str());
 }
 
 void LampsManager::LightUp(int slot) {

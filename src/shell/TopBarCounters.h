@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/core/handle.h"
-#include "platform/core/hot.h"
 #include "platform/core/object.h"
 #include "platform/save/prefs.h"
 
@@ -48,7 +47,7 @@ std::string CashText(int cash);
 
 // Shows "Level", the strongbox ("Safe " and "SafeLevel" when above 0) and "Cash"; a
 // negative "Cash" is written back as 0 first.
-KV_HOT void ShowLevelSafeCash(engine::UILabel* levelLbl, engine::Object* safeIcon, engine::UILabel* safeLbl,
-                              engine::UILabel* cashLbl);
+void ShowLevelSafeCash(engine::UILabel* levelLbl, engine::Object* safeIcon, engine::UILabel* safeLbl,
+                       engine::UILabel* cashLbl);
 
 }  // namespace topbar

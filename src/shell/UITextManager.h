@@ -1,9 +1,8 @@
 #pragma once
 // The top bar of the grow districts: player level, cash, strongbox level and the
-// police-interest bar, which also triggers the police tips of the tutorial. It reads the
-// store on every fixed step.
+// police-interest bar, which also triggers the police tips of the tutorial. Its fixed step
+// rests while what it shows stays as the store holds it.
 #include "platform/core/handle.h"
-#include "platform/core/hot.h"
 #include "platform/core/object.h"
 
 namespace engine {
@@ -24,7 +23,7 @@ public:
     int copsInterest = 0;
 
     void OnStart() override;
-    KV_HOT void OnFixedStep() override;
+    void OnFixedStep() override;
     void setItem(engine::Object* item) { Item = item; }
 
     // The bar's colour at a police interest: green up to 7, yellow to 14, red above.

@@ -1,7 +1,6 @@
 #pragma once
 // The covers over the call list's places 4-6 and 7-9 and their buy buttons: block 2 for
 // 3000 cash from level 5, block 3 for 5000 cash from level 10 once block 2 is bought.
-#include "platform/core/hot.h"
 #include "platform/core/object.h"
 #include "platform/core/watched.h"
 
@@ -23,7 +22,7 @@ public:
     bool unlockPanel3BtnIsActive = false;
 
     void OnStart() override;
-    KV_HOT void OnFixedStep() override;
+    void OnFixedStep() override;
     void Unlock2ndCallListBlock();
     void Unlock3ndCallListBlock();
 

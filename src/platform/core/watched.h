@@ -6,7 +6,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/core/world.h"
 
@@ -70,29 +69,15 @@ private:
 class WatchedText {
 public:
     WatchedText() = default;
-    WatchedText(std::string s) : s_(std::move(s)) {}  // NOLINT: reads and writes as a string
-    WatchedText(const char* s) : s_(s ? s : "") {}    // NOLINT
+    WatchedText(std::string_view s) : s_(s) {}      // NOLINT: reads and writes as a string
+    WatchedText(const char* s) : s_(s ? s : "") {}  // NOLINT
     WatchedText(const WatchedText&) = default;
 
     operator const std::string&() const noexcept { return s_; }  // NOLINT
     operator std::string_view() const noexcept { return s_; }    // NOLINT
     const std::string& str() const noexcept { return s_; }
 
-    WatchedText& operator=(const WatchedText& o) { return *this = o.s_; }
-    WatchedText& operator=(const std::string& v) {
-        if (v != s_) {
-            s_ = v;
-            World::WakeResting();
-        }
-        return *this;
-    }
-    WatchedText& operator=(std::string&& v) {
-        if (v != s_) {
-            s_ = std::move(v);
-            World::WakeResting();
-        }
-        return *this;
-    }
+    WatchedText& operator=(const WatchedText& o) { return *this = std::string_view(o.s_); }
     WatchedText& operator=(std::string_view v) {
         if (v != s_) {
             s_.assign(v);
@@ -108,54 +93,17 @@ public:
         }
         return *this;
     }
-    WatchedText& operator+=(char c) {
-        s_ += c;
-        World::WakeResting();
-        return *this;
-    }
     void clear() { *this = std::string_view(); }
 
     const char* c_str() const noexcept { return s_.c_str(); }
-    const char* data() const noexcept { return s_.data(); }
     std::size_t size() const noexcept { return s_.size(); }
-    std::size_t length() const noexcept { return s_.size(); }
     bool empty() const noexcept { return s_.empty(); }
-    char operator[](std::size_t i) const { return s_[i]; }
-    char front() const { return s_.front(); }
-    char back() const { return s_.back(); }
-    std::string::const_iterator begin() const noexcept { return s_.begin(); }
-    std::string::const_iterator end() const noexcept { return s_.end(); }
     std::size_t find(std::string_view v, std::size_t from = 0) const noexcept { return s_.find(v, from); }
-    std::size_t find(char c, std::size_t from = 0) const noexcept { return s_.find(c, from); }
     std::size_t rfind(std::string_view v, std::size_t from = std::string::npos) const noexcept {
         return s_.rfind(v, from);
     }
-    std::size_t rfind(char c, std::size_t from = std::string::npos) const noexcept {
-        return s_.rfind(c, from);
-    }
-    std::string substr(std::size_t from = 0, std::size_t n = std::string::npos) const {
-        return s_.substr(from, n);
-    }
-    bool starts_with(std::string_view v) const noexcept { return s_.starts_with(v); }
-    bool ends_with(std::string_view v) const noexcept { return s_.ends_with(v); }
-    int compare(std::string_view v) const noexcept { return std::string_view(s_).compare(v); }
 
-    friend bool operator==(const WatchedText& a, const WatchedText& b) noexcept { return a.s_ == b.s_; }
-    friend bool operator==(const WatchedText& a, std::string_view b) noexcept {
-        return std::string_view(a.s_) == b;
-    }
-    friend bool operator==(const WatchedText& a, const std::string& b) noexcept { return a.s_ == b; }
-    friend bool operator==(const WatchedText& a, const char* b) noexcept {
-        return std::string_view(a.s_) == std::string_view(b ? b : "");
-    }
-    friend std::string operator+(const WatchedText& a, std::string_view b) { return a.s_ + std::string(b); }
-    friend std::string operator+(std::string_view a, const WatchedText& b) { return std::string(a) + b.s_; }
-    friend std::string operator+(const WatchedText& a, const std::string& b) { return a.s_ + b; }
-    friend std::string operator+(const std::string& a, const WatchedText& b) { return a + b.s_; }
-    friend std::string operator+(const WatchedText& a, const char* b) { return a.s_ + (b ? b : ""); }
-    friend std::string operator+(const char* a, const WatchedText& b) { return (a ? a : "") + b.s_; }
-    friend std::string operator+(const WatchedText& a, char b) { return a.s_ + b; }
-    friend std::string operator+(char a, const WatchedText& b) { return a + b.s_; }
+    friend bool operator==(const WatchedText& a, std::string_view b) noexcept { return a.str() == b; }
     friend std::ostream& operator<<(std::ostream& out, const WatchedText& t) { return out << t.s_; }
 
     // The stored text itself, for the script bindings: a script command wakes the resting

@@ -156,7 +156,7 @@ void TextWidget::Draw(DrawList& out, const Rect& r, Color c) const {
     Rect rect = r;
     int v = Vertical(alignment);
     if (v != 0) {
-        int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+        int lines = 1 + static_cast<int>(std::count(text.str().begin(), text.str().end(), '\n'));
         float h = std::min(r.h, lines * px * 1.2f);
         if (v > 0) rect.y = r.y + r.h - h;
         rect.h = h;
